@@ -1,0 +1,124 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "toolkit/description.h"
+#include "toolkit/forms.h"
+
+namespace toolkit {
+
+bool RequireDerivedFormResource = false;
+TApplication* Application = nullptr;
+
+namespace {
+
+std::unique_ptr<TApplication>& ApplicationObject() {
+  static std::unique_ptr<TApplication> object;
+  return object;
+}
+
+// An error nobody caught (a window that cannot be built, say) ends the program
+// with a message that says what went wrong, after releasing every window so
+// that the screen or terminal is left as it was.
+[[noreturn]] void ReportUncaughtError() {
+  std::string message = "unknown error";
+  if (auto error = std::current_exception()) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      message = e.what();
+    } catch (...) {
+    }
+  }
+  std::string title = "program";
+  if (Application != nullptr && Application->HasWidgetSet()) {
+    title = Application->Title();
+    Application->Widgets().ReportFatalError(title, message);
+  }
+  FinalizeApplication();
+  std::fprintf(stderr, "%s: error: %s\n", title.c_str(), message.c_str());
+  std::exit(EXIT_FAILURE);
+}
+
+// The toolkit's start: the application object exists before the program's
+// first line runs.
+const bool kToolkitStarted = [] {
+  ApplicationObject() = std::make_unique<TApplication>();
+  Application = ApplicationObject().get();
+  std::set_terminate(ReportUncaughtError);
+  return true;
+}();
+
+}  // namespace
+
+void ResetApplication(std::unique_ptr<WidgetSet> widget_set) {
+  FinalizeApplication();
+  RequireDerivedFormResource = false;
+  ApplicationObject() = std::make_unique<TApplication>(std::move(widget_set));
+  Application = ApplicationObject().get();
+}
+
+void FinalizeApplication() {
+  Application = nullptr;
+  ApplicationObject().reset();
+}
+
+TApplication::TApplication(std::unique_ptr<WidgetSet> widget_set) : widget_set_(std::move(widget_set)) {}
+
+TApplication::~TApplication() {
+  // The windows go before the widget set their native peers belong to.
+  forms_.clear();
+  main_form_ = nullptr;
+  DestroyComponents();
+}
+
+void TApplication::Initialize() {
+  if (widget_set_ == nullptr) widget_set_ = CreatePlatformWidgetSet();
+}
+
+void TApplication::RegisterForm(TForm& form) {
+  InitInheritedComponent(form);
+  forms_.push_back(&form);
+  if (main_form_ == nullptr) main_form_ = &form;
+}
+
+void TApplication::Run() {
+  if (main_form_ != nullptr && !terminated_) {
+    main_form_->Show();
+    if (!terminated_) Widgets().RunLoop(*this);
+  }
+  // Widget sets keep global state of their own that is torn down at exit;
+  // the windows must go before it does, so they are released first.
+  static const bool kFinalizeAtExit = [] { return std::atexit(FinalizeApplication) == 0; }();
+  (void)kFinalizeAtExit;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (widget_set_ != nullptr) widget_set_->Quit();
+}
+
+std::string TApplication::Title() const {
+  if (widget_set_ == nullptr) return {};
+  return std::filesystem::path(widget_set_->ExecutablePath()).stem().string();
+}
+
+void TApplication::MessageBox(const std::string& text) {
+  struct ModalScope {
+    int& level;
+    explicit ModalScope(int& l) : level(l) { ++level; }
+    ~ModalScope() { --level; }
+  } scope(modal_level_);
+  Widgets().ShowMessage(Title(), text);
+}
+
+WidgetSet& TApplication::Widgets() const {
+  if (widget_set_ == nullptr) {
+    throw std::logic_error("the application object is not initialised: call Application->Initialize() first");
+  }
+  return *widget_set_;
+}
+
+}  // namespace toolkit

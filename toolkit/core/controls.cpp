@@ -1,0 +1,128 @@
+#include "toolkit/controls.h"
+
+#include <algorithm>
+
+#include "toolkit/forms.h"
+
+namespace toolkit {
+
+TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_ != nullptr) {
+    DestroyPeer();
+    parent_->RemoveControl(*this);
+  }
+  parent_ = parent;
+  if (parent_ != nullptr) {
+    parent_->InsertControl(*this);
+    if (parent_->Peer() != nullptr) HandleNeeded();
+  }
+}
+
+TForm* TControl::ParentForm() {
+  TControl* control = this;
+  while (control->parent_ != nullptr) control = control->parent_;
+  return dynamic_cast<TForm*>(control);
+}
+
+void TControl::SetBounds(const TRect& bounds) {
+  if (bounds == bounds_) return;
+  bounds_ = bounds;
+  NotifyPeer(Change::Bounds);
+}
+
+void TControl::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  NotifyPeer(Change::Caption);
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  NotifyPeer(Change::Visible);
+}
+
+bool TControl::IsShowing() const {
+  for (const TControl* control = this; control != nullptr; control = control->parent_) {
+    if (!control->visible_) return false;
+  }
+  return true;
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  NotifyPeer(Change::Enabled);
+}
+
+void TControl::SetTabOrder(int tab_order) {
+  if (tab_order == tab_order_) return;
+  tab_order_ = tab_order;
+  NotifyPeer(Change::TabOrder);
+}
+
+bool TControl::AcceptsInput() const {
+  if (Application != nullptr && Application->ModalNoticeOpen()) return false;
+  for (const TControl* control = this; control != nullptr; control = control->parent_) {
+    if (!control->visible_ || !control->enabled_) return false;
+  }
+  return true;
+}
+
+void TControl::HandleNeeded() {
+  if (peer_ != nullptr) return;
+  ControlPeer* parent_peer = nullptr;
+  if (parent_ != nullptr) {
+    parent_->HandleNeeded();
+    parent_peer = parent_->Peer();
+  }
+  peer_ = CreatePeer(Application->Widgets(), parent_peer);
+  CreateChildPeers();
+}
+
+void TControl::DestroyPeer() { peer_.reset(); }
+
+void TControl::NotifyPeer(Change change) {
+  if (peer_ != nullptr) peer_->Update(change);
+}
+
+TWinControl::~TWinControl() {
+  DestroyPeer();
+  for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+std::vector<TControl*> TWinControl::TabOrderList() const {
+  std::vector<TControl*> ordered;
+  std::copy_if(children_.begin(), children_.end(), std::back_inserter(ordered),
+               [](const TControl* child) { return child->TabOrder() >= 0; });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  return ordered;
+}
+
+void TWinControl::SetClientSize(TSize size) {
+  if (size == client_size_) return;
+  client_size_ = size;
+  NotifyPeer(Change::Bounds);
+}
+
+void TWinControl::CreateChildPeers() {
+  for (TControl* child : children_) child->HandleNeeded();
+}
+
+void TWinControl::DestroyPeer() {
+  // Children first: their native widgets live inside this one.
+  for (TControl* child : children_) child->DestroyPeer();
+  TControl::DestroyPeer();
+}
+
+void TWinControl::InsertControl(TControl& control) { children_.push_back(&control); }
+
+void TWinControl::RemoveControl(TControl& control) {
+  children_.erase(std::remove(children_.begin(), children_.end(), &control), children_.end());
+}
+
+}  // namespace toolkit

@@ -1,0 +1,9 @@
+#include "toolkit/dialogs.h"
+
+#include "toolkit/forms.h"
+
+namespace toolkit {
+
+void ShowMessage(const std::string& text) { Application->MessageBox(text); }
+
+}  // namespace toolkit

@@ -1,0 +1,50 @@
+#include "toolkit/forms.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+void TForm::Show() {
+  SetVisible(true);
+  if (auto* peer = dynamic_cast<FormPeer*>(Peer())) peer->BringToFront();
+}
+
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::Close() {
+  Hide();
+  if (Application == nullptr) return;
+  const auto& forms = Application->Forms();
+  const bool none_left = std::none_of(forms.begin(), forms.end(), [](const TForm* form) { return form->Visible(); });
+  // Closing the main window ends the program; so does closing the last visible
+  // window, since a program without any window could never be ended by the player.
+  if (this == Application->MainForm() || none_left) Application->Terminate();
+}
+
+void TForm::CloseRequested() {
+  if (!Visible() || (Application != nullptr && Application->ModalNoticeOpen())) return;
+  Close();
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible) HandleNeeded();
+  TWinControl::SetVisible(visible);
+}
+
+void TForm::SetClientSize(TSize size) {
+  TWinControl::SetClientSize(size);
+  TControl::SetBounds({Left(), Top(), size.width, size.height});
+}
+
+void TForm::SetBounds(const TRect& bounds) {
+  TControl::SetBounds(bounds);
+  TWinControl::SetClientSize({bounds.width, bounds.height});
+}
+
+void TForm::DeclarePublished(TPublished& /*published*/) {}
+
+std::unique_ptr<ControlPeer> TForm::CreatePeer(WidgetSet& widget_set, ControlPeer* /*parent_peer*/) {
+  return widget_set.CreateFormPeer(*this);
+}
+
+}  // namespace toolkit

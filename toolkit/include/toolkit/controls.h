@@ -1,0 +1,119 @@
+// TControl and TWinControl: the visual components. The core object holds every
+// property; a widget set's peer mirrors it on screen and is told of each change.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/classes.h"
+#include "toolkit/types.h"
+#include "toolkit/widgetset.h"
+
+namespace toolkit {
+
+class TWinControl;
+class TForm;
+
+class TControl : public TComponent {
+ public:
+  ~TControl() override;
+
+  std::string ClassName() const override { return "TControl"; }
+
+  TWinControl* Parent() const { return parent_; }
+  void SetParent(TWinControl* parent);
+  // The top-level window the control sits in (itself for a form).
+  TForm* ParentForm();
+
+  int Left() const { return bounds_.left; }
+  int Top() const { return bounds_.top; }
+  int Width() const { return bounds_.width; }
+  int Height() const { return bounds_.height; }
+  const TRect& BoundsRect() const { return bounds_; }
+  void SetLeft(int left) { SetBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
+  void SetTop(int top) { SetBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
+  void SetWidth(int width) { SetBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
+  void SetHeight(int height) { SetBounds({bounds_.left, bounds_.top, bounds_.width, height}); }
+  virtual void SetBounds(const TRect& bounds);
+
+  const std::string& Caption() const { return caption_; }
+  virtual void SetCaption(std::string caption);
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  // Visible itself and every parent up to a shown window.
+  bool IsShowing() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  int TabOrder() const { return tab_order_; }
+  void SetTabOrder(int tab_order);
+
+  bool ParentColor() const { return parent_color_; }
+  void SetParentColor(bool parent_color) { parent_color_ = parent_color; }
+
+  // Whether input from the player may reach this control now: it is shown and
+  // enabled, and no modal notice is open.
+  bool AcceptsInput() const;
+
+  ControlPeer* Peer() const { return peer_.get(); }
+  // Creates the native peer of this control (and of its children) if it has
+  // none yet. Forms do this when first shown, so hidden windows cost nothing.
+  void HandleNeeded();
+
+ protected:
+  TControl() = default;
+
+  virtual std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) = 0;
+  virtual void CreateChildPeers() {}
+  virtual void DestroyPeer();
+  void NotifyPeer(Change change);
+
+ private:
+  friend class TWinControl;
+
+  TWinControl* parent_ = nullptr;
+  TRect bounds_;
+  std::string caption_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  int tab_order_ = -1;
+  bool parent_color_ = true;
+  std::unique_ptr<ControlPeer> peer_;
+};
+
+class TWinControl : public TControl {
+ public:
+  ~TWinControl() override;
+
+  std::string ClassName() const override { return "TWinControl"; }
+
+  const std::vector<TControl*>& Controls() const { return children_; }
+  // Children in the order Tab moves through them.
+  std::vector<TControl*> TabOrderList() const;
+
+  int ClientWidth() const { return client_size_.width; }
+  int ClientHeight() const { return client_size_.height; }
+  void SetClientWidth(int width) { SetClientSize({width, client_size_.height}); }
+  void SetClientHeight(int height) { SetClientSize({client_size_.width, height}); }
+  virtual void SetClientSize(TSize size);
+  // Where the client area starts inside the control's own bounds.
+  virtual TPoint ClientOrigin() const { return {0, 0}; }
+
+ protected:
+  TWinControl() = default;
+  void CreateChildPeers() override;
+  void DestroyPeer() override;
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl& control);
+  void RemoveControl(TControl& control);
+
+  std::vector<TControl*> children_;
+  TSize client_size_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,54 @@
+// TRadioGroup: a framed group of answers of which at most one is chosen, laid
+// out by its ChildSizing settings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/child_sizing.h"
+#include "toolkit/controls.h"
+
+namespace toolkit {
+
+class TRadioGroup : public TWinControl {
+ public:
+  static constexpr const char* kClassName = "TRadioGroup";
+  std::string ClassName() const override { return kClassName; }
+
+  const std::vector<std::string>& Items() const { return items_; }
+  void SetItems(std::vector<std::string> items);
+
+  // Position of the chosen answer, from 0; -1 when none is chosen.
+  int ItemIndex() const { return item_index_; }
+  // Any value outside the list means "none chosen" (-1).
+  void SetItemIndex(int index);
+  // The player chose an answer (from a peer); ignored while input is blocked.
+  void ChooseItem(int index);
+
+  bool AutoFill() const { return auto_fill_; }
+  void SetAutoFill(bool auto_fill);
+
+  TControlChildSizing& ChildSizing() { return child_sizing_; }
+  const TControlChildSizing& ChildSizing() const { return child_sizing_; }
+
+  // Where each answer's radio button sits, relative to the client area.
+  std::vector<TRect> ItemBounds() const;
+
+  // The frame takes the difference between the bounds and the client size:
+  // an equal border on three sides and the caption's band on top.
+  TPoint ClientOrigin() const override;
+
+  void SetBounds(const TRect& bounds) override;
+  void SetClientSize(TSize size) override;
+
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
+
+ private:
+  std::vector<std::string> items_;
+  int item_index_ = -1;
+  bool auto_fill_ = false;
+  TControlChildSizing child_sizing_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,47 @@
+// TButton and TLabel.
+#pragma once
+
+#include <string>
+
+#include "toolkit/controls.h"
+
+namespace toolkit {
+
+class TButton : public TWinControl {
+ public:
+  static constexpr const char* kClassName = "TButton";
+  std::string ClassName() const override { return kClassName; }
+
+  TNotifyEvent OnClick;
+
+  // A click by the player (from a peer) or by code: runs OnClick once, and only
+  // while the button can take input.
+  void Click();
+
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
+};
+
+class TLabel : public TControl {
+ public:
+  static constexpr const char* kClassName = "TLabel";
+  std::string ClassName() const override { return kClassName; }
+
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool auto_size);
+
+  // With AutoSize the label takes the size of its text; its top-left corner
+  // stays where it is.
+  void SetCaption(std::string caption) override;
+
+  // Resizes to the text now (the stored size holds until the text changes).
+  void AdjustSize();
+
+ protected:
+  std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
+
+ private:
+  bool auto_size_ = true;
+};
+
+}  // namespace toolkit

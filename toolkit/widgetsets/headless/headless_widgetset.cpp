@@ -1,0 +1,180 @@
+#include "headless_widgetset.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "toolkit/extctrls.h"
+#include "toolkit/forms.h"
+#include "toolkit/stdctrls.h"
+
+namespace toolkit::headless {
+
+namespace {
+
+class HeadlessFormPeer : public FormPeer {
+ public:
+  HeadlessFormPeer(HeadlessWidgetSet& widget_set, TForm& form) : widget_set_(widget_set), form_(form) {}
+  void Update(Change change) override {
+    if (change == Change::Visible) widget_set_.Record((form_.Visible() ? "show " : "hide ") + form_.Name());
+  }
+  void BringToFront() override {}
+
+ private:
+  HeadlessWidgetSet& widget_set_;
+  TForm& form_;
+};
+
+// Controls inside a window: nothing to mirror, the core holds every value.
+class HeadlessControlPeer : public ControlPeer {
+ public:
+  void Update(Change /*change*/) override {}
+};
+
+int CodePoints(std::string_view text) {
+  int count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::string DismissalName(Dismissal how) {
+  switch (how) {
+    case Dismissal::Ok: return "ok";
+    case Dismissal::Escape: return "escape";
+    case Dismissal::CloseBox: return "close box";
+  }
+  return "ok";
+}
+
+}  // namespace
+
+HeadlessWidgetSet::HeadlessWidgetSet() {
+  std::error_code error;
+  const auto running = std::filesystem::read_symlink("/proc/self/exe", error);
+  executable_path_ = error ? "program" : running.string();
+}
+
+HeadlessWidgetSet& HeadlessWidgetSet::Append(Action action) {
+  script_.push_back(std::move(action));
+  return *this;
+}
+
+HeadlessWidgetSet& HeadlessWidgetSet::Choose(const std::string& form, int index, const std::string& group) {
+  const std::string what = "choose " + form + "." + group + " " + std::to_string(index);
+  return Append({what, false, [this, form, group, index, what] {
+                   if (auto* radio_group = dynamic_cast<TRadioGroup*>(Reachable(form, group))) {
+                     Record(what);
+                     radio_group->ChooseItem(index);
+                   }
+                 }});
+}
+
+HeadlessWidgetSet& HeadlessWidgetSet::Click(const std::string& form, const std::string& button) {
+  const std::string what = "click " + form + "." + button;
+  return Append({what, false, [this, form, button, what] {
+                   if (auto* target = dynamic_cast<TButton*>(Reachable(form, button))) {
+                     Record(what);
+                     target->Click();
+                   }
+                 }});
+}
+
+HeadlessWidgetSet& HeadlessWidgetSet::CloseWindow(const std::string& form) {
+  const std::string what = "close " + form;
+  return Append({what, false, [this, form, what] {
+                   if (auto* window = dynamic_cast<TForm*>(Reachable(form, form))) {
+                     Record(what);
+                     window->CloseRequested();
+                   }
+                 }});
+}
+
+HeadlessWidgetSet& HeadlessWidgetSet::Dismiss(Dismissal how) {
+  return Append({"dismiss " + DismissalName(how), true, {}});
+}
+
+HeadlessWidgetSet& HeadlessWidgetSet::Then(std::function<void()> step) {
+  return Append({"check", false, std::move(step)});
+}
+
+TControl* HeadlessWidgetSet::Reachable(const std::string& form, const std::string& control) {
+  TForm* window = nullptr;
+  for (TForm* candidate : Application->Forms()) {
+    if (candidate->Name() == form) window = candidate;
+  }
+  if (window == nullptr || !window->Visible()) {
+    Record("ignored: " + form + " is not visible");
+    return nullptr;
+  }
+  if (control == form) return window;
+  auto* target = dynamic_cast<TControl*>(window->FindComponent(control));
+  if (target == nullptr || !target->IsShowing()) {
+    Record("ignored: " + form + "." + control + " is not visible");
+    return nullptr;
+  }
+  return target;
+}
+
+void HeadlessWidgetSet::Play(const Action& action) {
+  if (action.dismisses) {
+    Record("ignored: " + action.description + " with no notice open");
+    return;
+  }
+  action.perform();
+}
+
+void HeadlessWidgetSet::RunLoop(TApplication& /*application*/) {
+  while (!quit_ && !script_.empty()) {
+    Action action = std::move(script_.front());
+    script_.pop_front();
+    Play(action);
+  }
+  quit_ = false;
+}
+
+void HeadlessWidgetSet::ShowMessage(std::string_view title, std::string_view text) {
+  Notice notice{std::string(title), std::string(text)};
+  notices_.push_back(notice);
+  Record("notice " + notice.text);
+  notice_open_ = true;
+  if (OnNotice) OnNotice(notice);
+  while (!script_.empty()) {
+    Action action = std::move(script_.front());
+    script_.pop_front();
+    if (action.dismisses) {
+      notice_open_ = false;
+      Record(action.description);
+      return;
+    }
+    // A real notice blocks the windows natively; here the input reaches the
+    // core, which must refuse it itself.
+    action.perform();
+  }
+  notice_open_ = false;
+  throw NoInputLeft("the notice \"" + notice.text + "\" is open and the script has no action left to dismiss it");
+}
+
+TSize HeadlessWidgetSet::MeasureText(std::string_view text) const {
+  return {CodePoints(text) * kCharWidth, kLineHeight};
+}
+
+void HeadlessWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
+  Record("fatal error " + std::string(title) + ": " + std::string(message));
+}
+
+std::unique_ptr<FormPeer> HeadlessWidgetSet::CreateFormPeer(TForm& form) {
+  return std::make_unique<HeadlessFormPeer>(*this, form);
+}
+
+std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateButtonPeer(TButton& /*button*/, ControlPeer& /*parent*/) {
+  return std::make_unique<HeadlessControlPeer>();
+}
+
+std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateLabelPeer(TLabel& /*label*/, ControlPeer& /*parent*/) {
+  return std::make_unique<HeadlessControlPeer>();
+}
+
+std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateRadioGroupPeer(TRadioGroup& /*group*/, ControlPeer& /*parent*/) {
+  return std::make_unique<HeadlessControlPeer>();
+}
+
+}  // namespace toolkit::headless

@@ -1,0 +1,91 @@
+// The in-memory widget set: no display, nothing drawn. It keeps a journal of
+// what a player would see and plays a script of player actions, so that tests
+// can drive the whole program and check every step.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "toolkit/widgetset.h"
+
+namespace toolkit::headless {
+
+enum class Dismissal { Ok, Escape, CloseBox };
+
+// A notice was opened while the script had no action left to dismiss it.
+class NoInputLeft : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Notice {
+  std::string title;
+  std::string text;
+};
+
+class HeadlessWidgetSet : public WidgetSet {
+ public:
+  // Every character of a text is this wide, every line this high.
+  static constexpr int kCharWidth = 7;
+  static constexpr int kLineHeight = 15;
+
+  HeadlessWidgetSet();
+
+  // The script: each call appends one player action, played in order by the
+  // event loop (and by an open notice, which only a dismissal closes).
+  HeadlessWidgetSet& Choose(const std::string& form, int index, const std::string& group = "RadioGroup1");
+  HeadlessWidgetSet& Click(const std::string& form, const std::string& button = "Button1");
+  HeadlessWidgetSet& CloseWindow(const std::string& form);
+  HeadlessWidgetSet& Dismiss(Dismissal how = Dismissal::Ok);
+  // Runs a check at this point of the script.
+  HeadlessWidgetSet& Then(std::function<void()> step);
+  bool ScriptDone() const { return script_.empty(); }
+
+  // What happened, one line per event: "show Form2", "hide Form1",
+  // "notice Korrekt", "dismiss ok", "ignored: ...".
+  const std::vector<std::string>& Journal() const { return journal_; }
+  const std::vector<Notice>& Notices() const { return notices_; }
+  bool NoticeOpen() const { return notice_open_; }
+  // Called when a notice opens, before it waits for its dismissal.
+  std::function<void(const Notice&)> OnNotice;
+
+  void SetExecutablePath(std::string path) { executable_path_ = std::move(path); }
+  void Record(std::string line) { journal_.push_back(std::move(line)); }
+
+  std::string Name() const override { return "headless"; }
+  std::string ExecutablePath() const override { return executable_path_; }
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
+  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
+  // Plays the script until Quit() or until the script runs out.
+  void RunLoop(TApplication& application) override;
+  void Quit() override { quit_ = true; }
+  void ShowMessage(std::string_view title, std::string_view text) override;
+  TSize MeasureText(std::string_view text) const override;
+  void ReportFatalError(std::string_view title, std::string_view message) override;
+
+ private:
+  struct Action {
+    std::string description;
+    bool dismisses = false;
+    std::function<void()> perform;
+  };
+
+  HeadlessWidgetSet& Append(Action action);
+  void Play(const Action& action);
+  // The control a player would reach, or nothing when its window is not visible.
+  TControl* Reachable(const std::string& form, const std::string& control);
+
+  std::deque<Action> script_;
+  std::vector<std::string> journal_;
+  std::vector<Notice> notices_;
+  std::string executable_path_;
+  bool notice_open_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace toolkit::headless
