@@ -15,7 +15,7 @@ packages=(
   xvfb x11-utils xdotool tmux
   # Windows cross build and its tests
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 icoutils
+  wine wine64 icoutils librsvg2-bin
   # sanitizers, fuzzing, leak checks
   clang libclang-rt-14-dev valgrind
   # packaging checks
