@@ -1,0 +1,88 @@
+#include "qt_widgetset.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <filesystem>
+#include <string>
+
+#include "qt_peers.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+class QtWidgetSet : public WidgetSet {
+ public:
+  QtWidgetSet() : program_name_(ProgramPath()), argv_{program_name_.data(), nullptr}, app_(argc_, argv_) {
+    // The core decides when the program ends (the main window or the last
+    // visible window closed), not Qt.
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  std::string Name() const override { return "qt"; }
+
+  std::string ExecutablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
+
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override { return std::make_unique<QtFormPeer>(form); }
+
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override {
+    return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));
+  }
+
+  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override {
+    return std::make_unique<QtLabelPeer>(label, ParentWidget(parent));
+  }
+
+  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override {
+    return std::make_unique<QtRadioGroupPeer>(group, ParentWidget(parent));
+  }
+
+  void RunLoop(TApplication& /*application*/) override { QApplication::exec(); }
+
+  void Quit() override { QCoreApplication::exit(0); }
+
+  void ShowMessage(std::string_view title, std::string_view text) override {
+    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+  }
+
+  TSize MeasureText(std::string_view text) const override {
+    const QFontMetrics metrics(QApplication::font());
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+  }
+
+  void ReportFatalError(std::string_view title, std::string_view message) override {
+    QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+
+ private:
+  static QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+  static QWidget& ParentWidget(ControlPeer& parent) { return *dynamic_cast<QtPeer&>(parent).Widget(); }
+
+  // Qt wants a program name before it can tell the running file itself.
+  static std::string ProgramPath() {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("program") : path.string();
+  }
+
+  std::string program_name_;
+  int argc_ = 1;
+  char* argv_[2];
+  QApplication app_;
+};
+
+}  // namespace
+
+std::unique_ptr<WidgetSet> CreateWidgetSet() { return std::make_unique<QtWidgetSet>(); }
+
+}  // namespace toolkit::qt
