@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -9,36 +11,44 @@ namespace toolkit {
 
 namespace {
 
+// Sums and positions are worked out in 64 bits and brought back into an int at
+// the end: a description may list tens of thousands of answers with large
+// spacings, and their sum must not wrap around.
+int Saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::int64_t Sum(const std::vector<int>& sizes) { return std::accumulate(sizes.begin(), sizes.end(), std::int64_t{0}); }
+
 // Grows or shrinks `sizes` so that they add up to `target`, the way `style` says.
 void Distribute(std::vector<int>& sizes, int target, TChildControlResizeStyle style) {
-  const int count = static_cast<int>(sizes.size());
-  const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+  const std::int64_t count = static_cast<std::int64_t>(sizes.size());
+  const std::int64_t total = Sum(sizes);
   if (count == 0 || total == target) return;
   switch (style) {
     case TChildControlResizeStyle::crsAnchorAligning:
     case TChildControlResizeStyle::crsHomogenousSpaceResize:
       return;
     case TChildControlResizeStyle::crsHomogenousChildResize: {
-      const int spare = target - total;
+      const std::int64_t spare = target - total;
       // Floor division, so that a negative remainder still adds up exactly.
-      int each = spare / count;
-      int rest = spare % count;
+      std::int64_t each = spare / count;
+      std::int64_t rest = spare % count;
       if (rest < 0) {
         each -= 1;
         rest += count;
       }
-      for (int i = 0; i < count; ++i) sizes[i] += each + (i < rest ? 1 : 0);
+      for (std::int64_t i = 0; i < count; ++i) sizes[i] = Saturated(sizes[i] + each + (i < rest ? 1 : 0));
       break;
     }
     case TChildControlResizeStyle::crsScaleChilds: {
       if (total <= 0) return;
-      int given = 0;
-      for (int i = 0; i < count; ++i) {
-        const long long scaled = static_cast<long long>(sizes[i]) * target / total;
-        sizes[i] = static_cast<int>(scaled);
+      std::int64_t given = 0;
+      for (std::int64_t i = 0; i < count; ++i) {
+        sizes[i] = Saturated(sizes[i] * std::int64_t{target} / total);
         given += sizes[i];
       }
-      for (int i = 0; given < target; i = (i + 1) % count, ++given) sizes[i] += 1;
+      for (std::int64_t i = 0; given < target; i = (i + 1) % count, ++given) sizes[i] += 1;
       break;
     }
   }
@@ -96,17 +106,23 @@ std::vector<TRect> LayoutChildren(const TControlChildSizing& sizing, TSize clien
     heights[row_of(i)] = std::max(heights[row_of(i)], preferred[i].height);
   }
 
-  const int room_x = client.width - 2 * sizing.LeftRightSpacing - (columns - 1) * sizing.HorizontalSpacing;
-  const int room_y = client.height - 2 * sizing.TopBottomSpacing - (rows - 1) * sizing.VerticalSpacing;
-  const int used_x = std::accumulate(widths.begin(), widths.end(), 0);
-  const int used_y = std::accumulate(heights.begin(), heights.end(), 0);
-  Distribute(widths, std::max(room_x, 0), used_x < room_x ? sizing.EnlargeHorizontal : sizing.ShrinkHorizontal);
-  Distribute(heights, std::max(room_y, 0), used_y < room_y ? sizing.EnlargeVertical : sizing.ShrinkVertical);
+  const std::int64_t room_x = std::int64_t{client.width} - 2 * std::int64_t{sizing.LeftRightSpacing} -
+                              (columns - 1) * std::int64_t{sizing.HorizontalSpacing};
+  const std::int64_t room_y = std::int64_t{client.height} - 2 * std::int64_t{sizing.TopBottomSpacing} -
+                              (rows - 1) * std::int64_t{sizing.VerticalSpacing};
+  const std::int64_t used_x = Sum(widths);
+  const std::int64_t used_y = Sum(heights);
+  Distribute(widths, Saturated(std::max<std::int64_t>(room_x, 0)),
+             used_x < room_x ? sizing.EnlargeHorizontal : sizing.ShrinkHorizontal);
+  Distribute(heights, Saturated(std::max<std::int64_t>(room_y, 0)),
+             used_y < room_y ? sizing.EnlargeVertical : sizing.ShrinkVertical);
 
   std::vector<int> xs(columns);
   std::vector<int> ys(rows);
-  for (int c = 0, x = sizing.LeftRightSpacing; c < columns; x += widths[c] + sizing.HorizontalSpacing, ++c) xs[c] = x;
-  for (int r = 0, y = sizing.TopBottomSpacing; r < rows; y += heights[r] + sizing.VerticalSpacing, ++r) ys[r] = y;
+  std::int64_t x = sizing.LeftRightSpacing;
+  for (int c = 0; c < columns; x += std::int64_t{widths[c]} + sizing.HorizontalSpacing, ++c) xs[c] = Saturated(x);
+  std::int64_t y = sizing.TopBottomSpacing;
+  for (int r = 0; r < rows; y += std::int64_t{heights[r]} + sizing.VerticalSpacing, ++r) ys[r] = Saturated(y);
 
   for (int i = 0; i < count; ++i) {
     places[i] = {xs[column_of(i)], ys[row_of(i)], widths[column_of(i)], heights[row_of(i)]};
