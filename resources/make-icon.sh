@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Usage: make-icon.sh SOURCE.svg OUTPUT.ico
+# Renders the icon's picture at every size Windows asks for (256 down to 16
+# pixels, 32 bits per pixel with alpha) and packs them into one .ico file.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 SOURCE.svg OUTPUT.ico" >&2
+  exit 2
+fi
+source_svg=$1
+output_ico=$2
+
+for tool in rsvg-convert icotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "error: $tool is missing; run scripts/install-deps.sh (packages librsvg2-bin and icoutils)" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+pngs=()
+for size in 256 128 64 48 32 16; do
+  png="$work/icon-$size.png"
+  rsvg-convert --width="$size" --height="$size" --format=png --output="$png" "$source_svg"
+  pngs+=("$png")
+done
+icotool --create --output="$output_ico.tmp" "${pngs[@]}"
+mv "$output_ico.tmp" "$output_ico"

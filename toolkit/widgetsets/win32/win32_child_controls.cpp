@@ -1,0 +1,136 @@
+// What every control inside a form shares, and the two single-window
+// controls: the push button and the label.
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/controls.h"
+#include "toolkit/stdctrls.h"
+#include "win32_peers.h"
+#include "win32_text.h"
+#include "win32_widgetset.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+// Control ids start above the dialog manager's reserved ones (IDOK, IDCANCEL,
+// ...), so that Enter and Escape never reach a control by accident.
+int NextControlId() {
+  static int next = 1000;
+  return next++;
+}
+
+// A control that is one native window.
+class SingleWindowPeer : public ControlPeer, public NativeControl {
+ public:
+  SingleWindowPeer(TControl& control, NativeContainer& container, HWND window)
+      : control_(control), container_(container), window_(window) {
+    PlaceChildWindow(window_, container_, control_.BoundsRect());
+  }
+
+  void Update(Change change) override {
+    switch (change) {
+      case Change::Bounds:
+        PlaceChildWindow(window_, container_, control_.BoundsRect());
+        break;
+      case Change::Caption:
+        SetWindowTextW(window_, Utf8ToWide(control_.Caption()).c_str());
+        break;
+      case Change::Visible:
+        ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+        break;
+      case Change::Enabled:
+        EnableWindow(window_, control_.Enabled());
+        break;
+      case Change::TabOrder:
+        container_.TabOrderChanged();
+        break;
+      case Change::Items:
+      case Change::ItemIndex:
+        break;
+    }
+  }
+
+  void AppendWindows(std::vector<HWND>& windows) const override { windows.push_back(window_); }
+
+ protected:
+  HWND Window() const { return window_; }
+
+ private:
+  TControl& control_;
+  NativeContainer& container_;
+  HWND window_;
+};
+
+class Win32ButtonPeer : public SingleWindowPeer, public CommandTarget {
+ public:
+  Win32ButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container)
+      : SingleWindowPeer(button, container,
+                         CreateChildWindow(widget_set, container, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                           button, button.Caption())),
+        button_(button) {
+    SetWindowLongPtrW(Window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<CommandTarget*>(this)));
+  }
+  ~Win32ButtonPeer() override { SetWindowLongPtrW(Window(), GWLP_USERDATA, 0); }
+  Win32ButtonPeer(const Win32ButtonPeer&) = delete;
+  Win32ButtonPeer& operator=(const Win32ButtonPeer&) = delete;
+
+  void Command(HWND /*child*/, WORD notification) override {
+    if (notification == BN_CLICKED) button_.Click();
+  }
+
+ private:
+  TButton& button_;
+};
+
+class Win32LabelPeer : public SingleWindowPeer {
+ public:
+  Win32LabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container)
+      : SingleWindowPeer(label, container,
+                         CreateChildWindow(widget_set, container, L"STATIC",
+                                           SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, label, label.Caption())) {}
+};
+
+}  // namespace
+
+HWND CreateChildWindow(Win32WidgetSet& widget_set, const NativeContainer& container, const wchar_t* window_class,
+                       DWORD style, const TControl& control, const std::string& text) {
+  style |= WS_CHILD;
+  if (control.Visible()) style |= WS_VISIBLE;
+  if (!control.Enabled()) style |= WS_DISABLED;
+  HWND window = CreateWindowExW(0, window_class, Utf8ToWide(text).c_str(), style, 0, 0, 0, 0, container.FormWindow(),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())),
+                                widget_set.Instance(), nullptr);
+  if (window == nullptr) {
+    throw std::runtime_error("cannot create the control '" + control.Name() + "' (Windows error " +
+                             std::to_string(GetLastError()) + ")");
+  }
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(widget_set.ControlFont()), FALSE);
+  return window;
+}
+
+void PlaceChildWindow(HWND window, const NativeContainer& container, const TRect& bounds) {
+  const POINT offset = container.ClientOffset();
+  SetWindowPos(window, nullptr, offset.x + bounds.left, offset.y + bounds.top, bounds.width, bounds.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AppendChildWindowsInTabOrder(const TWinControl& container, std::vector<HWND>& windows) {
+  std::vector<TControl*> ordered = container.TabOrderList();
+  for (TControl* child : container.Controls()) {
+    if (child->TabOrder() < 0) ordered.push_back(child);
+  }
+  for (const TControl* child : ordered) {
+    if (const auto* native = dynamic_cast<const NativeControl*>(child->Peer())) native->AppendWindows(windows);
+  }
+}
+
+std::unique_ptr<ControlPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container) {
+  return std::make_unique<Win32ButtonPeer>(widget_set, button, container);
+}
+
+std::unique_ptr<ControlPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container) {
+  return std::make_unique<Win32LabelPeer>(widget_set, label, container);
+}
+
+}  // namespace toolkit::win32

@@ -1,0 +1,43 @@
+#include "win32_notice.h"
+
+#include <commctrl.h>
+
+namespace toolkit::win32 {
+
+namespace {
+
+using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+// Only version 6 of the common controls (selected by the program's manifest)
+// has the task dialog, so it is looked up at run time instead of imported:
+// an import would keep the program from starting at all without it.
+TaskDialogIndirectFunction FindTaskDialog() {
+  HMODULE common_controls = GetModuleHandleW(L"comctl32.dll");
+  if (common_controls == nullptr) return nullptr;
+  FARPROC found = GetProcAddress(common_controls, "TaskDialogIndirect");
+  if (found == nullptr) return nullptr;
+  return reinterpret_cast<TaskDialogIndirectFunction>(reinterpret_cast<void (*)()>(found));
+}
+
+bool ShowTaskDialog(HWND owner, const std::wstring& title, const std::wstring& text) {
+  const TaskDialogIndirectFunction task_dialog = FindTaskDialog();
+  if (task_dialog == nullptr) return false;
+  TASKDIALOGCONFIG config{};
+  config.cbSize = sizeof(config);
+  config.hwndParent = owner;
+  // Lets Escape and the close box dismiss a dialog that has no Cancel button.
+  config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+  config.dwCommonButtons = TDCBF_OK_BUTTON;
+  config.pszWindowTitle = title.c_str();
+  config.pszContent = text.c_str();
+  return SUCCEEDED(task_dialog(&config, nullptr, nullptr, nullptr));
+}
+
+}  // namespace
+
+void ShowNotice(HWND owner, const std::wstring& title, const std::wstring& text) {
+  if (ShowTaskDialog(owner, title, text)) return;
+  MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK);
+}
+
+}  // namespace toolkit::win32

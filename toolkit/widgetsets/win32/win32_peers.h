@@ -1,0 +1,95 @@
+// The native peers. Every control's windows are direct children of its form's
+// window, as in a dialog template, so that the system's dialog keyboard
+// handling (Tab, arrows, Space, Enter) sees them all as one set of controls.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/widgetset.h"
+
+namespace toolkit {
+class TButton;
+class TControl;
+class TForm;
+class TLabel;
+class TRadioGroup;
+class TWinControl;
+}  // namespace toolkit
+
+namespace toolkit::win32 {
+
+class Win32WidgetSet;
+
+// A peer that wants to hear when one of its child windows is clicked. The
+// child window's GWLP_USERDATA points to it.
+class CommandTarget {
+ public:
+  virtual ~CommandTarget() = default;
+  virtual void Command(HWND child, WORD notification) = 0;
+};
+
+// A peer whose native windows take part in the form's tab order.
+class NativeControl {
+ public:
+  virtual ~NativeControl() = default;
+  // The peer's windows in the order Tab visits them.
+  virtual void AppendWindows(std::vector<HWND>& windows) const = 0;
+};
+
+// A peer that other controls sit in (a form or a radio group).
+class NativeContainer {
+ public:
+  virtual ~NativeContainer() = default;
+  virtual HWND FormWindow() const = 0;
+  // Where this container's client area starts in the form's client area.
+  virtual POINT ClientOffset() const = 0;
+  // A control inside changed its place in the tab order.
+  virtual void TabOrderChanged() = 0;
+};
+
+class Win32FormPeer : public FormPeer, public NativeContainer {
+ public:
+  Win32FormPeer(Win32WidgetSet& widget_set, TForm& form);
+  ~Win32FormPeer() override;
+
+  void Update(Change change) override;
+  void BringToFront() override;
+
+  HWND FormWindow() const override { return window_; }
+  POINT ClientOffset() const override { return {0, 0}; }
+  void TabOrderChanged() override { ArrangeTabOrder(); }
+
+  TForm& Form() const { return form_; }
+
+ private:
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  RECT FrameForClientArea() const;
+  void ArrangeTabOrder();
+
+  Win32WidgetSet& widget_set_;
+  TForm& form_;
+  HWND window_ = nullptr;
+};
+
+// Lists the windows of the controls inside `container` in tab order: first
+// those with a tab order, by it, then the rest (labels) in creation order.
+void AppendChildWindowsInTabOrder(const TWinControl& container, std::vector<HWND>& windows);
+
+// Creates a standard control as a child of the container's form window, in
+// the control font, visible and enabled as `control` is; it is placed later.
+HWND CreateChildWindow(Win32WidgetSet& widget_set, const NativeContainer& container, const wchar_t* window_class,
+                       DWORD style, const TControl& control, const std::string& text);
+
+// Puts a child window at `bounds`, given relative to the container's client area.
+void PlaceChildWindow(HWND window, const NativeContainer& container, const TRect& bounds);
+
+std::unique_ptr<ControlPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container);
+std::unique_ptr<ControlPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container);
+std::unique_ptr<ControlPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
+                                                NativeContainer& container);
+
+}  // namespace toolkit::win32

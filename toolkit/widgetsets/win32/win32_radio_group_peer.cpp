@@ -1,0 +1,134 @@
+// The radio group: a group box with one automatic radio button per answer,
+// placed where the core's layout puts them. The first radio button starts
+// the group, so arrow keys move among the answers and Tab leaves them.
+#include <algorithm>
+
+#include "toolkit/extctrls.h"
+#include "win32_peers.h"
+#include "win32_text.h"
+#include "win32_widgetset.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+class Win32RadioGroupPeer : public ControlPeer, public NativeControl, public NativeContainer, public CommandTarget {
+ public:
+  Win32RadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group, NativeContainer& container)
+      : widget_set_(widget_set),
+        group_(group),
+        container_(container),
+        frame_(CreateChildWindow(widget_set, container, L"BUTTON", BS_GROUPBOX | WS_GROUP, group, group.Caption())) {
+    CreateButtons();
+    Place();
+  }
+  ~Win32RadioGroupPeer() override {
+    for (HWND button : buttons_) SetWindowLongPtrW(button, GWLP_USERDATA, 0);
+  }
+  Win32RadioGroupPeer(const Win32RadioGroupPeer&) = delete;
+  Win32RadioGroupPeer& operator=(const Win32RadioGroupPeer&) = delete;
+
+  void Update(Change change) override {
+    switch (change) {
+      case Change::Items:
+        for (HWND button : buttons_) DestroyWindow(button);
+        CreateButtons();
+        Place();
+        container_.TabOrderChanged();
+        break;
+      case Change::Bounds:
+        Place();
+        break;
+      case Change::Caption:
+        SetWindowTextW(frame_, Utf8ToWide(group_.Caption()).c_str());
+        break;
+      case Change::Visible:
+        ForEachWindow([this](HWND window) { ShowWindow(window, group_.Visible() ? SW_SHOWNA : SW_HIDE); });
+        break;
+      case Change::Enabled:
+        ForEachWindow([this](HWND window) { EnableWindow(window, group_.Enabled()); });
+        break;
+      case Change::ItemIndex:
+        ShowChosenItem();
+        break;
+      case Change::TabOrder:
+        container_.TabOrderChanged();
+        break;
+    }
+  }
+
+  void AppendWindows(std::vector<HWND>& windows) const override {
+    windows.push_back(frame_);
+    windows.insert(windows.end(), buttons_.begin(), buttons_.end());
+    AppendChildWindowsInTabOrder(group_, windows);
+  }
+
+  HWND FormWindow() const override { return container_.FormWindow(); }
+  POINT ClientOffset() const override {
+    const POINT outer = container_.ClientOffset();
+    const TPoint origin = group_.ClientOrigin();
+    return {outer.x + group_.Left() + origin.x, outer.y + group_.Top() + origin.y};
+  }
+  void TabOrderChanged() override { container_.TabOrderChanged(); }
+
+  void Command(HWND child, WORD notification) override {
+    if (notification != BN_CLICKED) return;
+    const auto found = std::find(buttons_.begin(), buttons_.end(), child);
+    if (found != buttons_.end()) group_.ChooseItem(static_cast<int>(found - buttons_.begin()));
+  }
+
+ private:
+  void CreateButtons() {
+    buttons_.clear();
+    for (std::size_t index = 0; index < group_.Items().size(); ++index) {
+      const DWORD style = BS_AUTORADIOBUTTON | (index == 0 ? WS_GROUP : 0);
+      HWND button = CreateChildWindow(widget_set_, container_, L"BUTTON", style, group_, group_.Items()[index]);
+      SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<CommandTarget*>(this)));
+      buttons_.push_back(button);
+    }
+    ShowChosenItem();
+  }
+
+  void Place() {
+    PlaceChildWindow(frame_, container_, group_.BoundsRect());
+    const std::vector<TRect> places = group_.ItemBounds();
+    for (std::size_t index = 0; index < buttons_.size() && index < places.size(); ++index) {
+      PlaceChildWindow(buttons_[index], *this, places[index]);
+    }
+  }
+
+  // Checks the chosen answer's button and makes it the one Tab lands on (the
+  // first answer when none is chosen), as dialogs do with radio groups.
+  void ShowChosenItem() {
+    const int chosen = group_.ItemIndex();
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+      const bool checked = static_cast<int>(index) == chosen;
+      SendMessageW(buttons_[index], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+      const bool tab_stop = checked || (chosen < 0 && index == 0);
+      LONG_PTR style = GetWindowLongPtrW(buttons_[index], GWL_STYLE);
+      style = tab_stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+      SetWindowLongPtrW(buttons_[index], GWL_STYLE, style);
+    }
+  }
+
+  template <class Action>
+  void ForEachWindow(Action action) {
+    action(frame_);
+    for (HWND button : buttons_) action(button);
+  }
+
+  Win32WidgetSet& widget_set_;
+  TRadioGroup& group_;
+  NativeContainer& container_;
+  HWND frame_;
+  std::vector<HWND> buttons_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
+                                                NativeContainer& container) {
+  return std::make_unique<Win32RadioGroupPeer>(widget_set, group, container);
+}
+
+}  // namespace toolkit::win32

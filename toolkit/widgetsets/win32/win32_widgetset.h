@@ -1,0 +1,59 @@
+// The native Windows widget set: every form a top-level window of its own,
+// every control a standard Windows control, texts in the system's message font.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/widgetset.h"
+
+namespace toolkit::win32 {
+
+class Win32FormPeer;
+
+class Win32WidgetSet : public WidgetSet {
+ public:
+  Win32WidgetSet();
+  ~Win32WidgetSet() override;
+  Win32WidgetSet(const Win32WidgetSet&) = delete;
+  Win32WidgetSet& operator=(const Win32WidgetSet&) = delete;
+
+  std::string Name() const override { return "win32"; }
+  std::string ExecutablePath() const override;
+
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
+  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
+
+  void RunLoop(TApplication& application) override;
+  void Quit() override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+  TSize MeasureText(std::string_view text) const override;
+  void ReportFatalError(std::string_view title, std::string_view message) override;
+  std::optional<std::string_view> FindRawDataResource(std::string_view name) const override;
+
+  HINSTANCE Instance() const { return instance_; }
+  HFONT ControlFont() const { return font_; }
+
+  // Form peers announce themselves so that the event loop can give their
+  // windows dialog-style keyboard handling and the notice can block them all.
+  void AddForm(Win32FormPeer& form);
+  void RemoveForm(Win32FormPeer& form);
+
+ private:
+  Win32FormPeer* FormOfWindow(HWND window) const;
+  // The form the notice belongs to: the active one, else any visible one.
+  HWND NoticeOwner() const;
+
+  HINSTANCE instance_;
+  HFONT font_ = nullptr;
+  std::vector<Win32FormPeer*> forms_;
+};
+
+// The widget set for the running program.
+std::unique_ptr<WidgetSet> CreateWidgetSet();
+
+}  // namespace toolkit::win32
