@@ -1,8 +1,46 @@
 // The Linux program's choice of front end.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "frontend_choice.h"
+#include "tty_widgetset.h"
+#include "toolkit/widgetset.h"
+#ifdef QUIZ_WITH_QT
 #include "qt_widgetset.h"
+#endif
 
 namespace toolkit {
 
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet() { return qt::CreateWidgetSet(); }
+namespace {
+
+#ifdef QUIZ_WITH_QT
+constexpr bool kWithQt = true;
+#else
+constexpr bool kWithQt = false;
+#endif
+
+std::string ProgramName() {
+  std::error_code error;
+  const auto running = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? "program" : running.stem().string();
+}
+
+}  // namespace
+
+std::unique_ptr<WidgetSet> CreatePlatformWidgetSet() {
+  const desktop::FrontEndChoice choice = desktop::ChooseFrontEnd(kWithQt);
+  if (!choice.front_end) {
+    // Nothing has been shown yet and no window exists: there is nothing to
+    // tear down, only the player to tell.
+    std::fprintf(stderr, "%s: cannot start: %s\n", ProgramName().c_str(), choice.problem.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+#ifdef QUIZ_WITH_QT
+  if (*choice.front_end == desktop::FrontEnd::Qt) return qt::CreateWidgetSet();
+#endif
+  return tty::CreateWidgetSet();
+}
 
 }  // namespace toolkit

@@ -1,0 +1,88 @@
+// The terminal's peers. A window's peer keeps what the core does not: which
+// control has the keyboard focus, which answer the arrow keys point at, and
+// how far a window larger than the terminal is scrolled. Everything else is
+// read from the core whenever the screen is drawn.
+#pragma once
+
+#include <vector>
+
+#include "toolkit/widgetset.h"
+#include "window_layout.h"
+
+namespace toolkit {
+class TRadioGroup;
+}
+
+namespace toolkit::tty {
+
+class FormView;
+
+// The windows that have peers, bottom first; input goes to the topmost shown.
+class WindowStack {
+ public:
+  void Add(FormView& view) { views_.push_back(&view); }
+  void Remove(const FormView& view);
+  void Raise(FormView& view);
+  std::vector<FormView*> ShownBottomFirst() const;
+  FormView* Active() const;
+
+ private:
+  std::vector<FormView*> views_;
+};
+
+class FormView : public FormPeer {
+ public:
+  FormView(WindowStack& stack, TForm& form);
+  ~FormView() override;
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
+
+  // Drawing reads the core afresh, so changes need no bookkeeping here.
+  void Update(Change /*change*/) override {}
+  void BringToFront() override { stack_.Raise(*this); }
+
+  TForm& Form() const { return form_; }
+
+  // The control with the keyboard focus: the one last given it while it can
+  // still take it, otherwise the first that can in tab order.
+  TControl* Focused();
+  void SetFocus(TControl* control);
+  // Tab (+1) and Shift+Tab (-1), wrapping around.
+  void MoveFocus(int steps);
+
+  // Where the window's top-left corner goes on a screen area of `area`:
+  // centred where it fits, otherwise scrolled just enough to show the focus.
+  TPoint PlaceOnScreen(const WindowLayout& layout, TSize area);
+  static bool Clipped(const WindowLayout& layout, TSize area);
+
+ private:
+  std::vector<TControl*> FocusOrder() const;
+
+  WindowStack& stack_;
+  TForm& form_;
+  TControl* focused_ = nullptr;
+  TPoint scroll_;
+};
+
+// A radio group's peer: the answer the arrow keys point at.
+class RadioGroupView : public ControlPeer {
+ public:
+  explicit RadioGroupView(TRadioGroup& group);
+  void Update(Change change) override;
+
+  int Cursor() const { return cursor_; }
+  void MoveCursor(int steps);
+  void SetCursor(int index);
+
+ private:
+  TRadioGroup& group_;
+  int cursor_ = 0;
+};
+
+// Buttons and labels: nothing to keep beyond what the core holds.
+class PlainView : public ControlPeer {
+ public:
+  void Update(Change /*change*/) override {}
+};
+
+}  // namespace toolkit::tty

@@ -1,0 +1,151 @@
+#include "tty_widgetset.h"
+
+#include <curses.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "form_view.h"
+#include "notice_layout.h"
+#include "painter.h"
+#include "terminal.h"
+#include "text.h"
+#include "window_input.h"
+
+namespace toolkit::tty {
+
+namespace {
+
+constexpr int kEscape = 27;
+
+bool PressedAt(const MEVENT& event, const CellRect& rect) {
+  return (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) != 0 && rect.Contains(event.x, event.y);
+}
+
+class TtyWidgetSet : public WidgetSet {
+ public:
+  TtyWidgetSet() {
+    UseUtf8Locale();
+    std::error_code error;
+    const auto running = std::filesystem::read_symlink("/proc/self/exe", error);
+    executable_path_ = error ? "program" : running.string();
+  }
+
+  std::string Name() const override { return "tty"; }
+  std::string ExecutablePath() const override { return executable_path_; }
+
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
+    TerminalInUse();
+    return std::make_unique<FormView>(windows_, form);
+  }
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& /*button*/, ControlPeer& /*parent*/) override {
+    return std::make_unique<PlainView>();
+  }
+  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& /*label*/, ControlPeer& /*parent*/) override {
+    return std::make_unique<PlainView>();
+  }
+  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) override {
+    return std::make_unique<RadioGroupView>(group);
+  }
+
+  void RunLoop(TApplication& /*application*/) override {
+    Terminal& terminal = TerminalInUse();
+    while (!quit_) {
+      Paint(nullptr);
+      const int key = terminal.NextKey();
+      if (FormView* active = windows_.Active()) HandleWindowInput(*active, key);
+    }
+    quit_ = false;
+  }
+
+  void Quit() override { quit_ = true; }
+
+  // Only the notice reads input until it is dismissed: the windows below it
+  // never see a key or a click meanwhile.
+  void ShowMessage(std::string_view title, std::string_view text) override {
+    Terminal& terminal = TerminalInUse();
+    const NoticeText notice{WideText(title), WideText(text)};
+    for (;;) {
+      Paint(&notice);
+      const int key = terminal.NextKey();
+      if (key == '\r' || key == '\n' || key == KEY_ENTER || key == kEscape) return;
+      MEVENT event{};
+      if (key == KEY_MOUSE && getmouse(&event) == OK) {
+        const NoticeLayout layout = LayOutNotice(notice, ScreenArea());
+        if (PressedAt(event, layout.ok) || PressedAt(event, layout.close_box)) return;
+      }
+    }
+  }
+
+  TSize MeasureText(std::string_view text) const override {
+    return {TextWidth(WideText(text)) * kPixelsPerColumn, kPixelsPerRow};
+  }
+
+  // The core writes the message to standard error right after this; the
+  // terminal must be back to normal first, or the line would vanish with the
+  // screen curses drew on.
+  void ReportFatalError(std::string_view /*title*/, std::string_view /*message*/) override {
+    if (terminal_ != nullptr) terminal_->Restore();
+  }
+
+ private:
+  Terminal& TerminalInUse() {
+    if (terminal_ == nullptr) terminal_ = std::make_unique<Terminal>();
+    return *terminal_;
+  }
+
+  // The terminal without its bottom line, which holds the key hint.
+  TSize ScreenArea() const {
+    const TSize size = terminal_->Size();
+    return {size.width, std::max(0, size.height - 1)};
+  }
+
+  void Paint(const NoticeText* notice) {
+    const TSize size = terminal_->Size();
+    const TSize area = ScreenArea();
+    const Canvas screen({0, 0, size.width, size.height});
+    const Canvas windows({0, 0, area.width, area.height});
+    erase();
+    FormView* active = windows_.Active();
+    bool clipped = false;
+    for (FormView* view : windows_.ShownBottomFirst()) {
+      const WindowLayout layout = LayOutWindow(view->Form());
+      const TPoint origin = view->PlaceOnScreen(layout, area);
+      PaintWindow(windows, *view, layout, origin, view == active && notice == nullptr);
+      if (view == active) clipped = FormView::Clipped(layout, area);
+    }
+    if (notice != nullptr) {
+      PaintNotice(windows, *notice, LayOutNotice(*notice, area));
+      PaintHint(screen, area.height, kNoticeHint);
+    } else {
+      PaintHint(screen, area.height, clipped ? std::wstring(kClippedHint) + std::wstring(kWindowHint)
+                                             : std::wstring(kWindowHint));
+    }
+    refresh();
+  }
+
+  void HandleWindowInput(FormView& view, int key) {
+    if (key == KEY_RESIZE) return;
+    if (key != KEY_MOUSE) {
+      PressKey(view, key);
+      return;
+    }
+    MEVENT event{};
+    if (getmouse(&event) != OK || (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) return;
+    const WindowLayout layout = LayOutWindow(view.Form());
+    const TPoint origin = view.PlaceOnScreen(layout, ScreenArea());
+    ClickAt(view, layout, event.x - origin.x, event.y - origin.y);
+  }
+
+  std::string executable_path_;
+  WindowStack windows_;
+  std::unique_ptr<Terminal> terminal_;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<WidgetSet> CreateWidgetSet() { return std::make_unique<TtyWidgetSet>(); }
+
+}  // namespace toolkit::tty

@@ -1,0 +1,71 @@
+#include "window_input.h"
+
+#include <curses.h>
+
+#include "toolkit/extctrls.h"
+#include "toolkit/forms.h"
+#include "toolkit/stdctrls.h"
+
+namespace toolkit::tty {
+
+namespace {
+
+bool IsEnter(int key) { return key == '\r' || key == '\n' || key == KEY_ENTER; }
+
+void PressOnRadioGroup(TRadioGroup& group, int key) {
+  auto* view = dynamic_cast<RadioGroupView*>(group.Peer());
+  if (view == nullptr) return;
+  if (key == KEY_UP || key == KEY_LEFT) view->MoveCursor(-1);
+  if (key == KEY_DOWN || key == KEY_RIGHT) view->MoveCursor(+1);
+  if (key == ' ') group.ChooseItem(view->Cursor());
+}
+
+}  // namespace
+
+void PressKey(FormView& view, int key) {
+  if (key == kCloseWindowKey) {
+    view.Form().CloseRequested();
+    return;
+  }
+  if (key == '\t') {
+    view.MoveFocus(+1);
+    return;
+  }
+  if (key == KEY_BTAB) {
+    view.MoveFocus(-1);
+    return;
+  }
+  TControl* focused = view.Focused();
+  if (auto* group = dynamic_cast<TRadioGroup*>(focused)) {
+    PressOnRadioGroup(*group, key);
+  } else if (auto* button = dynamic_cast<TButton*>(focused)) {
+    if (key == ' ' || IsEnter(key)) button->Click();
+  }
+}
+
+void ClickAt(FormView& view, const WindowLayout& layout, int col, int row) {
+  if (layout.close_box.Contains(col, row)) {
+    view.Form().CloseRequested();
+    return;
+  }
+  for (const ControlPlace& place : layout.controls) {
+    if (auto* group = dynamic_cast<TRadioGroup*>(place.control)) {
+      for (std::size_t i = 0; i < place.answers.size(); ++i) {
+        if (!place.answers[i].Contains(col, row)) continue;
+        view.SetFocus(group);
+        if (auto* group_view = dynamic_cast<RadioGroupView*>(group->Peer())) {
+          group_view->SetCursor(static_cast<int>(i));
+        }
+        group->ChooseItem(static_cast<int>(i));
+        return;
+      }
+    } else if (auto* button = dynamic_cast<TButton*>(place.control)) {
+      if (!place.rect.Contains(col, row)) continue;
+      view.SetFocus(button);
+      button->Click();
+      return;
+    }
+  }
+}
+
+}  // namespace toolkit::tty
