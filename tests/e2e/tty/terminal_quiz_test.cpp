@@ -1,0 +1,216 @@
+// The built program, played in a terminal without a display, the way a player
+// would: reading the screen, pressing keys, clicking.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tmux_terminal.h"
+
+namespace {
+
+const std::vector<std::string> kFirstAnswers{"eine Augenerkrankung", "ein Fahrzeug", "eine Schwellung im Gesicht",
+                                             "ein Molekül"};
+const std::vector<std::string> kQuestions{"Was ist ein Glaukom?", "Was ist ein Axolotl?",
+                                          "Wozu wird Coltan benötigt?"};
+constexpr const char* kNoticeTitle = "┌─ project1 ─";
+
+bool Shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
+
+// The program has ended, and the terminal is as usable as before it started:
+// same settings, normal screen, cursor on, no mouse reports.
+void ExpectEndedCleanly(const TmuxTerminal& terminal, int status) {
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor("terminal settings ", &screen)) << screen;
+  EXPECT_TRUE(Shows(screen, "quiz ended with status " + std::to_string(status))) << screen;
+  EXPECT_TRUE(Shows(screen, "terminal settings restored")) << screen;
+  EXPECT_EQ(terminal.Query("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0")
+      << "alternate screen, cursor visible, mouse reporting";
+}
+
+// Answers the question on screen with the keyboard: the arrow keys to the
+// answer, Space to choose it (none for -1), Tab to the button, Enter.
+void AnswerWithKeys(const TmuxTerminal& terminal, int answer) {
+  std::vector<std::string> keys(answer < 0 ? 0 : answer, "Down");
+  if (answer >= 0) keys.push_back("Space");
+  keys.insert(keys.end(), {"Tab", "Enter"});
+  terminal.Keys(keys);
+}
+
+TEST(TerminalQuiz, StartsWithTheFirstQuestionAndItsAnswersInOrder) {
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+
+  EXPECT_TRUE(Shows(screen, "┌─ Form1 ─")) << screen;
+  EXPECT_TRUE(Shows(screen, "[x]")) << "the close control\n" << screen;
+  int previous_line = -1;
+  for (const std::string& answer : kFirstAnswers) {
+    const auto [column, line] = FindOnScreen(screen, "( ) " + answer);
+    EXPECT_GT(line, previous_line) << answer << " out of order or missing\n" << screen;
+    previous_line = line;
+  }
+  EXPECT_FALSE(Shows(screen, "(•)")) << "an answer is chosen before the player chose one\n" << screen;
+  EXPECT_TRUE(Shows(screen, "Button1")) << screen;
+  EXPECT_FALSE(Shows(screen, "Label1")) << "the hidden label is drawn\n" << screen;
+  EXPECT_TRUE(Shows(screen, "Ctrl+W: close window")) << "the hint line\n" << screen;
+}
+
+struct Playthrough {
+  std::string name;
+  std::vector<int> answers;  // per window; -1: none chosen
+  std::vector<std::string> notices;
+  std::string dismiss_key;
+  int score;
+  friend void PrintTo(const Playthrough& play, std::ostream* out) { *out << play.name; }
+};
+
+class TerminalPlaythrough : public ::testing::TestWithParam<Playthrough> {};
+
+TEST_P(TerminalPlaythrough, ShowsEachNoticeAndTheScore) {
+  const Playthrough& play = GetParam();
+  TmuxTerminal terminal;
+  std::string screen;
+  for (std::size_t window = 0; window < 3; ++window) {
+    ASSERT_TRUE(terminal.WaitFor(kQuestions[window], &screen)) << screen;
+    AnswerWithKeys(terminal, play.answers[window]);
+    ASSERT_TRUE(terminal.WaitFor(kNoticeTitle, &screen)) << "window " << window + 1 << "\n" << screen;
+    const std::string other = play.notices[window] == "Korrekt" ? "Falsch" : "Korrekt";
+    EXPECT_TRUE(Shows(screen, play.notices[window]) && !Shows(screen, other)) << screen;
+    EXPECT_TRUE(Shows(screen, "[ OK ]")) << screen;
+    terminal.Keys({play.dismiss_key});
+    ASSERT_TRUE(terminal.WaitUntil([](const std::string& s) { return !Shows(s, kNoticeTitle); }, &screen)) << screen;
+  }
+
+  const std::string sentence = "Sie haben " + std::to_string(play.score) + " Punkte erreicht!";
+  ASSERT_TRUE(terminal.WaitFor(sentence, &screen)) << screen;
+  EXPECT_TRUE(Shows(screen, "┌─ Form1 ─")) << screen;
+  EXPECT_FALSE(Shows(screen, "Button1")) << "the result view still has its button\n" << screen;
+
+  terminal.Keys({"C-w"});
+  ExpectEndedCleanly(terminal, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, TerminalPlaythrough,
+    ::testing::Values(Playthrough{"AllRight", {0, 0, 1}, {"Korrekt", "Korrekt", "Korrekt"}, "Enter", 3},
+                      Playthrough{"NoneChosen", {-1, -1, -1}, {"Falsch", "Falsch", "Falsch"}, "Escape", 0},
+                      Playthrough{"OnlyTheSecondRight", {3, 0, 0}, {"Falsch", "Korrekt", "Falsch"}, "Enter", 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TerminalQuiz, ClosingTheFirstWindowEndsTheProgramAndGivesTheTerminalBack) {
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+  terminal.Keys({"C-w"});
+  ExpectEndedCleanly(terminal, 0);
+}
+
+TEST(TerminalQuiz, WhileTheNoticeIsOpenNoOtherKeyHasAnEffect) {
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+  AnswerWithKeys(terminal, 1);
+  ASSERT_TRUE(terminal.WaitFor(kNoticeTitle, &screen)) << screen;
+
+  terminal.Keys({"C-w", "BTab", "Up", "Space", "Tab", "Space"});
+  terminal.Keys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[1], &screen)) << "the program ended or went astray\n" << screen;
+  EXPECT_FALSE(Shows(screen, kNoticeTitle)) << screen;
+  EXPECT_FALSE(Shows(screen, "quiz ended")) << screen;
+}
+
+TEST(TerminalQuiz, AnAnswersTrailingSpaceIsKept) {
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+  AnswerWithKeys(terminal, 0);
+  ASSERT_TRUE(terminal.WaitFor(kNoticeTitle, &screen)) << screen;
+  terminal.Keys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[1], &screen)) << screen;
+
+  // The answer under the cursor is shown in reverse video, exactly as long as
+  // its text: the highlight ends after the space.
+  terminal.Keys({"Down", "Down"});
+  const std::string highlighted = "\x1b[7m( ) ein Pilz \x1b[";
+  ASSERT_TRUE(terminal.WaitUntil([&](const std::string&) { return Shows(terminal.ScreenWithAttributes(), highlighted); }))
+      << terminal.ScreenWithAttributes();
+}
+
+TEST(TerminalQuiz, PlaysWithTheMouse) {
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+
+  const auto [answer_column, answer_line] = FindOnScreen(screen, "eine Augenerkrankung");
+  terminal.Click(answer_column + 2, answer_line);
+  ASSERT_TRUE(terminal.WaitFor("(•) eine Augenerkrankung", &screen)) << screen;
+
+  const auto [button_column, button_line] = FindOnScreen(screen, "Button1");
+  terminal.Click(button_column, button_line);
+  ASSERT_TRUE(terminal.WaitFor(kNoticeTitle, &screen)) << screen;
+  EXPECT_TRUE(Shows(screen, "Korrekt")) << screen;
+
+  const auto [ok_column, ok_line] = FindOnScreen(screen, "[ OK ]");
+  terminal.Click(ok_column + 2, ok_line);
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[1], &screen)) << screen;
+
+  // The second window's close control: with no window left, the program ends.
+  const auto [close_column, close_line] = FindOnScreen(screen, "[x]");
+  terminal.Click(close_column + 1, close_line);
+  ExpectEndedCleanly(terminal, 0);
+}
+
+TEST(TerminalQuiz, ResizingRedrawsAndASmallTerminalStillPlays) {
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+
+  terminal.Resize(50, 16);
+  ASSERT_TRUE(terminal.WaitFor("(cut off", &screen)) << screen;
+  EXPECT_TRUE(Shows(screen, kQuestions[0])) << "the focused answers scroll into view\n" << screen;
+  terminal.Keys({"Tab"});
+  ASSERT_TRUE(terminal.WaitFor("Button1", &screen)) << "the focused button scrolls into view\n" << screen;
+  terminal.Keys({"Enter"});
+  ASSERT_TRUE(terminal.WaitFor("Falsch", &screen)) << screen;
+  terminal.Keys({"Enter"});
+
+  terminal.Resize(TmuxTerminal::kColumns, TmuxTerminal::kLines);
+  ASSERT_TRUE(terminal.WaitUntil(
+      [](const std::string& s) { return Shows(s, kQuestions[1]) && Shows(s, "Button1") && !Shows(s, "(cut off"); },
+      &screen))
+      << screen;
+}
+
+struct EndingSignal {
+  std::string name;
+  int number;
+  bool from_keyboard;  // Ctrl+C in the terminal rather than kill()
+  friend void PrintTo(const EndingSignal& ending, std::ostream* out) { *out << ending.name; }
+};
+
+class TerminalSignals : public ::testing::TestWithParam<EndingSignal> {};
+
+TEST_P(TerminalSignals, EndTheProgramAndRestoreTheTerminal) {
+  const EndingSignal& ending = GetParam();
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+  if (ending.from_keyboard) {
+    terminal.Keys({"C-c"});
+  } else {
+    const int pid = terminal.ProgramPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, ending.number), 0);
+  }
+  ExpectEndedCleanly(terminal, 128 + ending.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TerminalSignals,
+                         ::testing::Values(EndingSignal{"CtrlC", SIGINT, true}, EndingSignal{"Term", SIGTERM, false},
+                                           EndingSignal{"Hangup", SIGHUP, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
