@@ -1,7 +1,12 @@
 # The two front doors: `make run` plays the quiz, `make test` proves it.
 # Both install whatever Debian packages are missing first.
 
-.PHONY: run test deps build
+.PHONY: run test deps build sanitize-test fuzz
+
+# `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
+# `make test` runs a short pass of FUZZ_TEST_SECONDS.
+FUZZ_SECONDS ?= 600
+FUZZ_TEST_SECONDS ?= 60
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,3 +20,14 @@ run: build
 
 test: build
 	ctest --preset linux
+	$(MAKE) --no-print-directory sanitize-test
+	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
+
+# Every test again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+sanitize-test: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
