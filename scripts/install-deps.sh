@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev
   # Linux desktop front end
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxtst-dev
   # terminal front end
   libncurses-dev
   # end-to-end drivers

@@ -1,0 +1,60 @@
+// The built program on a real X server, seen only from outside: its windows,
+// their titles and sizes, and how it ends when they are closed.
+#include <gtest/gtest.h>
+
+#include "x_session.h"
+
+namespace {
+
+const char* ProgramPath() { return QUIZ_PROGRAM; }
+
+class X11Quiz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.Ready()) << "could not start Xvfb";
+    session.StartProgram(ProgramPath());
+  }
+  x11_e2e::XSession session;
+};
+
+}  // namespace
+
+TEST_F(X11Quiz, FirstWindowMapsWithItsTitleAndClientSizeAndClosingEndsTheProgram) {
+  const auto form1 = session.WaitForWindow("Form1", 20);
+  ASSERT_TRUE(form1.has_value()) << "Form1 never appeared";
+  const x11_e2e::Geometry geometry = session.ClientGeometry(*form1);
+  EXPECT_EQ(geometry.width, 599);
+  EXPECT_EQ(geometry.height, 398);
+  EXPECT_EQ(geometry.x, 495);
+  EXPECT_EQ(geometry.y, 179);
+  EXPECT_FALSE(session.WaitForWindow("Form2", 0.2).has_value());
+
+  session.RequestClose(*form1);
+  const auto status = session.WaitForExit(5);
+  ASSERT_TRUE(status.has_value()) << "the program did not end after Form1 was closed";
+  EXPECT_EQ(*status, 0);
+}
+
+TEST_F(X11Quiz, ClosingTheSecondWindowAfterOneAnswerEndsTheProgram) {
+  const auto form1 = session.WaitForWindow("Form1", 20);
+  ASSERT_TRUE(form1.has_value());
+  const x11_e2e::Geometry window = session.ClientGeometry(*form1);
+  // Button1 sits at 453,321 (105 x 39) in the client area.
+  session.ClickAt(window.x + 453 + 52, window.y + 321 + 19);
+
+  // No answer chosen: the notice says so; the player closes it by its close box.
+  const auto notice = session.WaitForWindow("project1", 5);
+  ASSERT_TRUE(notice.has_value()) << "no notice titled after the program file";
+  session.RequestClose(*notice);
+
+  const auto form2 = session.WaitForWindow("Form2", 5);
+  ASSERT_TRUE(form2.has_value()) << "Form2 did not follow the notice";
+  EXPECT_FALSE(session.IsShown(*form1));
+  EXPECT_EQ(session.ClientGeometry(*form2).width, 623);
+  EXPECT_EQ(session.ClientGeometry(*form2).height, 394);
+
+  session.RequestClose(*form2);
+  const auto status = session.WaitForExit(5);
+  ASSERT_TRUE(status.has_value()) << "the program did not end after Form2 was closed";
+  EXPECT_EQ(*status, 0);
+}

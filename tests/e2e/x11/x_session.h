@@ -1,0 +1,56 @@
+// A private X server (Xvfb) and the quiz program started on it, driven from
+// outside the way a player and a window manager would: through X requests.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace x11_e2e {
+
+struct Geometry {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class XSession {
+ public:
+  XSession();  // starts Xvfb on a free display and connects to it
+  ~XSession();  // ends the program and the server, whatever happened
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool Ready() const { return display_ != nullptr; }
+  const std::string& DisplayName() const { return display_name_; }
+
+  void StartProgram(const std::string& path);
+  // The program's exit status once it has ended, waiting up to `seconds`.
+  std::optional<int> WaitForExit(double seconds);
+
+  // A viewable top-level window with this title, waiting up to `seconds`.
+  std::optional<Window> WaitForWindow(const std::string& title, double seconds);
+  bool IsShown(Window window);
+  Geometry ClientGeometry(Window window);
+  std::string Title(Window window);
+
+  // What a window manager does when the player clicks the close box.
+  void RequestClose(Window window);
+  // A real pointer click at a point of the screen.
+  void ClickAt(int x, int y);
+
+ private:
+  void Sync();
+
+  pid_t server_ = -1;
+  pid_t program_ = -1;
+  std::optional<int> program_status_;
+  Display* display_ = nullptr;
+  std::string display_name_;
+};
+
+}  // namespace x11_e2e
