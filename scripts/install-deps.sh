@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev libgmock-dev
   # Linux desktop front end
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxtst-dev
+  # Qt on desktops that offer Wayland only
+  qt6-wayland
   # terminal front end
   libncurses-dev
   # end-to-end drivers

@@ -38,7 +38,11 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet() {
     std::exit(EXIT_FAILURE);
   }
 #ifdef QUIZ_WITH_QT
-  if (*choice.front_end == desktop::FrontEnd::Qt) return qt::CreateWidgetSet();
+  if (*choice.front_end == desktop::FrontEnd::Qt) {
+    // A platform the player chose stays chosen.
+    if (!choice.qt_platform.empty()) setenv("QT_QPA_PLATFORM", choice.qt_platform.c_str(), 0);
+    return qt::CreateWidgetSet();
+  }
 #endif
   return tty::CreateWidgetSet();
 }

@@ -114,14 +114,14 @@ bool WaylandReachable(const std::string& name) {
 DisplayProbe ProbeDisplay() {
   const std::string wayland = Environment("WAYLAND_DISPLAY");
   const std::string x11 = Environment("DISPLAY");
-  if (wayland.empty() && x11.empty()) return {false, "DISPLAY and WAYLAND_DISPLAY are not set"};
-  if (!wayland.empty() && WaylandReachable(wayland)) return {true, ""};
-  if (!x11.empty() && X11Reachable(x11)) return {true, ""};
+  if (wayland.empty() && x11.empty()) return {false, false, "DISPLAY and WAYLAND_DISPLAY are not set"};
+  const DisplayProbe answered{!x11.empty() && X11Reachable(x11), !wayland.empty() && WaylandReachable(wayland), ""};
+  if (answered.Reachable()) return answered;
   std::string tried;
   if (!x11.empty()) tried = "the X display '" + x11 + "'";
   if (!wayland.empty()) tried += (tried.empty() ? "" : " or ") + std::string("the Wayland display '") + wayland + "'";
   const std::string why_not = "cannot connect to " + tried;
-  return {false, why_not};
+  return {false, false, why_not};
 }
 
 }  // namespace toolkit::desktop

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "display_probe.h"
 
@@ -21,6 +22,12 @@ std::string MissingTerminal() {
   return input ? "standard output is not a terminal" : "standard input is not a terminal";
 }
 
+FrontEndChoice Use(FrontEnd front_end, std::string qt_platform = "") {
+  return {front_end, "", std::move(qt_platform)};
+}
+
+FrontEndChoice Refuse(std::string problem) { return {std::nullopt, std::move(problem), ""}; }
+
 }  // namespace
 
 FrontEndChoice ChooseFrontEnd(bool with_qt) {
@@ -29,26 +36,25 @@ FrontEndChoice ChooseFrontEnd(bool with_qt) {
   const std::string missing_terminal = MissingTerminal();
 
   if (setting == "qt") {
-    if (with_qt) return {FrontEnd::Qt, ""};
-    return {std::nullopt, "QUIZ_FRONTEND=qt, but this program was built without the Qt front end; "
-                          "use QUIZ_FRONTEND=tty or leave it unset"};
+    if (with_qt) return Use(FrontEnd::Qt);
+    return Refuse(
+        "QUIZ_FRONTEND=qt, but this program was built without the Qt front end; use QUIZ_FRONTEND=tty or leave it unset");
   }
   if (setting == "tty") {
-    if (missing_terminal.empty()) return {FrontEnd::Terminal, ""};
-    return {std::nullopt, "QUIZ_FRONTEND=tty needs a terminal, but " + missing_terminal};
+    if (missing_terminal.empty()) return Use(FrontEnd::Terminal);
+    return Refuse("QUIZ_FRONTEND=tty needs a terminal, but " + missing_terminal);
   }
   if (!setting.empty()) {
-    return {std::nullopt, "QUIZ_FRONTEND is '" + setting + "'; set it to 'qt' or 'tty', or leave it unset"};
+    return Refuse("QUIZ_FRONTEND is '" + setting + "'; set it to 'qt' or 'tty', or leave it unset");
   }
 
   const DisplayProbe display = ProbeDisplay();
-  if (display.reachable && with_qt) return {FrontEnd::Qt, ""};
-  if (missing_terminal.empty()) return {FrontEnd::Terminal, ""};
+  if (display.Reachable() && with_qt) return Use(FrontEnd::Qt, display.x11 ? "" : "wayland");
+  if (missing_terminal.empty()) return Use(FrontEnd::Terminal);
   const std::string no_display =
-      display.reachable ? "a display answers, but this program was built without the Qt front end"
-                        : "no display (" + display.why_not + ")";
-  return {std::nullopt, no_display + " and no terminal (" + missing_terminal +
-                            "); start it in a terminal or on a desktop"};
+      display.Reachable() ? "a display answers, but this program was built without the Qt front end"
+                          : "no display (" + display.why_not + ")";
+  return Refuse(no_display + " and no terminal (" + missing_terminal + "); start it in a terminal or on a desktop");
 }
 
 }  // namespace toolkit::desktop

@@ -13,6 +13,9 @@ struct FrontEndChoice {
   std::optional<FrontEnd> front_end;
   // When there is none: what is missing, in one line for the player.
   std::string problem;
+  // Qt's platform plugin, when only a Wayland compositor answers: Qt would
+  // otherwise try X and end the process.
+  std::string qt_platform;
 };
 
 // `with_qt`: whether this program carries the Qt front end.
