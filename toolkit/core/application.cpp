@@ -102,7 +102,11 @@ void TApplication::Terminate() {
 
 std::string TApplication::Title() const {
   if (widget_set_ == nullptr) return {};
-  return std::filesystem::path(widget_set_->ExecutablePath()).stem().string();
+  // The path is UTF-8 on every platform; the plain narrow conversions of
+  // std::filesystem would read it in the Windows code page instead.
+  const std::string path = widget_set_->ExecutablePath();
+  const std::u8string stem = std::filesystem::path(std::u8string(path.begin(), path.end())).stem().u8string();
+  return std::string(stem.begin(), stem.end());
 }
 
 void TApplication::MessageBox(const std::string& text) {

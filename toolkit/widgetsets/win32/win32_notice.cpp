@@ -19,6 +19,25 @@ TaskDialogIndirectFunction FindTaskDialog() {
   return reinterpret_cast<TaskDialogIndirectFunction>(reinterpret_cast<void (*)()>(found));
 }
 
+// Escape asks a dialog for IDCANCEL. Some task dialogs (Wine's) ignore that
+// when there is no Cancel button, although cancelling is allowed, so Escape
+// is turned into a click on OK: the notice has no other answer to give.
+LRESULT CALLBACK EscapeDismisses(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                 DWORD_PTR /*data*/) {
+  if (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL && lparam == 0) {
+    SendMessageW(window, TDM_CLICK_BUTTON, IDOK, 0);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, EscapeDismisses, id);
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
+HRESULT CALLBACK OnTaskDialogEvent(HWND window, UINT notification, WPARAM /*wparam*/, LPARAM /*lparam*/,
+                                   LONG_PTR /*data*/) {
+  if (notification == TDN_CREATED) SetWindowSubclass(window, EscapeDismisses, 1, 0);
+  return S_OK;
+}
+
 bool ShowTaskDialog(HWND owner, const std::wstring& title, const std::wstring& text) {
   const TaskDialogIndirectFunction task_dialog = FindTaskDialog();
   if (task_dialog == nullptr) return false;
@@ -30,6 +49,7 @@ bool ShowTaskDialog(HWND owner, const std::wstring& title, const std::wstring& t
   config.dwCommonButtons = TDCBF_OK_BUTTON;
   config.pszWindowTitle = title.c_str();
   config.pszContent = text.c_str();
+  config.pfCallback = OnTaskDialogEvent;
   return SUCCEEDED(task_dialog(&config, nullptr, nullptr, nullptr));
 }
 

@@ -72,7 +72,10 @@ class Win32RadioGroupPeer : public ControlPeer, public NativeControl, public Nat
   void TabOrderChanged() override { container_.TabOrderChanged(); }
 
   void Command(HWND child, WORD notification) override {
-    if (notification != BN_CLICKED) return;
+    // An automatic radio button checks itself before it reports a click; a
+    // report from an unchecked one (Windows sends one when an unchecked radio
+    // button merely gets the keyboard focus) chooses nothing.
+    if (notification != BN_CLICKED || SendMessageW(child, BM_GETCHECK, 0, 0) != BST_CHECKED) return;
     const auto found = std::find(buttons_.begin(), buttons_.end(), child);
     if (found != buttons_.end()) group_.ChooseItem(static_cast<int>(found - buttons_.begin()));
   }

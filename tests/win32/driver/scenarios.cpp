@@ -1,0 +1,233 @@
+#include "scenarios.h"
+
+#include <array>
+#include <vector>
+
+#include "remote_program.h"
+
+namespace quiz_driver {
+
+namespace {
+
+struct QuestionWindow {
+  const wchar_t* title;
+  const wchar_t* question;
+  std::array<const wchar_t*, 4> answers;
+  POINT frame_position;
+  SIZE client_size;
+};
+
+const std::array<QuestionWindow, 3> kWindows{{
+    {L"Form1",
+     L"Was ist ein Glaukom?",
+     {L"eine Augenerkrankung", L"ein Fahrzeug", L"eine Schwellung im Gesicht", L"ein Molekül"},
+     {495, 179},
+     {599, 398}},
+    {L"Form2",
+     L"Was ist ein Axolotl?",
+     {L"ein Tier", L"eine Pflanze", L"ein Pilz ", L"ein Phantasiewesen"},
+     {444, 258},
+     {623, 394}},
+    {L"Form3",
+     L"Wozu wird Coltan benötigt?",
+     {L"als Nahrungsmittelzusatz", L"als Halbleiterbaustein", L"als Isolierung", L"als Treibstoff für Motoren"},
+     {412, 208},
+     {593, 395}},
+}};
+
+const std::vector<std::wstring> kTitles{L"Form1", L"Form2", L"Form3"};
+constexpr int kNoAnswer = -1;
+
+// The notice's title is the program file's name without ".exe".
+std::wstring ApplicationTitle(const std::wstring& program_path) {
+  std::wstring name = program_path.substr(program_path.find_last_of(L"\\/") + 1);
+  return name.substr(0, name.rfind(L'.'));
+}
+
+void ExpectOneTaskBarEntry(const RemoteProgram& program, const std::string& when) {
+  const int entries = program.TaskBarEntries();
+  Expect(entries == 1, "the task bar shows " + std::to_string(entries) + " entries " + when + ", not 1");
+}
+
+// Waits for the question window and checks it as the player first sees it.
+HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& window) {
+  const std::string name = Narrow(window.title);
+  program.WaitForVisibleForms(kTitles, window.title);
+  HWND form = program.Form(window.title);
+  RECT frame{};
+  GetWindowRect(form, &frame);
+  RECT client{};
+  GetClientRect(form, &client);
+  Expect(frame.left == window.frame_position.x && frame.top == window.frame_position.y,
+         name + " opens at " + std::to_string(frame.left) + "," + std::to_string(frame.top));
+  Expect(client.right == window.client_size.cx && client.bottom == window.client_size.cy,
+         name + "'s client area is " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
+  Expect(program.IsVisible(program.Control(form, window.question)), name + " does not show its question");
+  for (const wchar_t* answer : window.answers) {
+    HWND button = program.Control(form, answer);
+    Expect(program.IsVisible(button), name + " hides the answer '" + Narrow(answer) + "'");
+    Expect(!program.IsChecked(button), name + " starts with '" + Narrow(answer) + "' chosen");
+  }
+  Expect(program.IsVisible(program.Control(form, L"Button1")), name + " does not show Button1");
+  ExpectOneTaskBarEntry(program, "during the question of " + name);
+  return form;
+}
+
+void Choose(const RemoteProgram& program, HWND form, const wchar_t* answer) {
+  HWND button = program.Control(form, answer);
+  program.Click(button);
+  for (int tries = 0; tries < 500 && !program.IsChecked(button); ++tries) Sleep(20);
+  Expect(program.IsChecked(button), "clicking '" + Narrow(answer) + "' does not choose it");
+}
+
+// Waits for the notice that follows an answer, checks it and dismisses it.
+void ExpectNotice(const RemoteProgram& program, HWND form, const std::wstring& program_path, const wchar_t* text,
+                  Dismissal how) {
+  const NoticeSeen notice = program.WaitForNotice();
+  const std::string expected = "'" + Narrow(text) + "'";
+  Expect(notice.title == ApplicationTitle(program_path),
+         "the notice " + expected + " is titled '" + Narrow(notice.title) + "'");
+  Expect(notice.texts == std::vector<std::wstring>{text},
+         "the notice says " + (notice.texts.empty() ? std::string("nothing") : "'" + Narrow(notice.texts[0]) + "'") +
+             " (" + std::to_string(notice.texts.size()) + " texts), expected " + expected);
+  Expect(notice.buttons == std::vector<std::wstring>{L"OK"},
+         "the notice " + expected + " has " + std::to_string(notice.buttons.size()) + " buttons, not just OK");
+  Expect(notice.icons == 0, "the notice " + expected + " shows an icon");
+  Expect(!IsWindowEnabled(form), "the question window takes input while the notice " + expected + " is open");
+  ExpectOneTaskBarEntry(program, "while the notice " + expected + " is open");
+  program.Dismiss(notice, how);
+}
+
+void ExpectResultView(const RemoteProgram& program, HWND label, const wchar_t* first_answer, int score) {
+  program.WaitForVisibleForms(kTitles, L"Form1");
+  HWND form = program.Form(L"Form1");
+  const std::wstring expected = L"Sie haben " + std::to_wstring(score) + L" Punkte erreicht!";
+  Expect(program.Text(label) == expected, "Label1 reads '" + Narrow(program.Text(label)) + "'");
+  Expect(program.IsVisible(label), "Label1 is hidden in the result view");
+  Expect(!program.IsVisible(program.Control(form, L"Button1")), "Button1 is still shown in the result view");
+  if (first_answer != nullptr) {
+    Expect(program.IsChecked(program.Control(form, first_answer)), "the result view lost the first answer");
+  }
+  ExpectOneTaskBarEntry(program, "in the result view");
+}
+
+void CloseAndExpectExit(RemoteProgram& program, HWND form, const std::string& what) {
+  program.CloseWindow(form);
+  const DWORD status = program.WaitForExit();
+  Expect(status == 0, "closing " + what + " ends the program with status " + std::to_string(status));
+}
+
+struct QuizRun {
+  std::array<int, 3> answers;  // index into each window's answers, or kNoAnswer
+  std::array<Dismissal, 3> dismissals;
+  std::array<const wchar_t*, 3> notices;
+  int score;
+};
+
+Scenario PlayQuiz(QuizRun run) {
+  return [run](const std::wstring& program_path) {
+    RemoteProgram program(program_path);
+    HWND label = nullptr;
+    for (std::size_t question = 0; question < kWindows.size(); ++question) {
+      const QuestionWindow& window = kWindows[question];
+      HWND form = ExpectQuestionShown(program, window);
+      if (question == 0) label = program.Control(form, L"Label1");
+      if (question == 0) Expect(!program.IsVisible(label), "Label1 is shown during the first question");
+      if (run.answers[question] != kNoAnswer) Choose(program, form, window.answers[run.answers[question]]);
+      program.Click(program.Control(form, L"Button1"));
+      ExpectNotice(program, form, program_path, run.notices[question], run.dismissals[question]);
+    }
+    const wchar_t* first_answer = run.answers[0] == kNoAnswer ? nullptr : kWindows[0].answers[run.answers[0]];
+    ExpectResultView(program, label, first_answer, run.score);
+    CloseAndExpectExit(program, program.Form(L"Form1"), "the result view");
+  };
+}
+
+constexpr const wchar_t* kRight = L"Korrekt";
+constexpr const wchar_t* kWrong = L"Falsch";
+
+void CloseFirstWindow(const std::wstring& program_path) {
+  RemoteProgram program(program_path);
+  HWND form = ExpectQuestionShown(program, kWindows[0]);
+  CloseAndExpectExit(program, form, "Form1 during the first question");
+}
+
+void CloseSecondWindow(const std::wstring& program_path) {
+  RemoteProgram program(program_path);
+  HWND first = ExpectQuestionShown(program, kWindows[0]);
+  program.Click(program.Control(first, L"Button1"));
+  ExpectNotice(program, first, program_path, kWrong, Dismissal::OkButton);
+  HWND second = ExpectQuestionShown(program, kWindows[1]);
+  CloseAndExpectExit(program, second, "Form2");
+}
+
+void WaitForFocus(const RemoteProgram& program, HWND window, const std::string& what) {
+  for (int tries = 0; tries < 500 && program.FocusedWindow() != window; ++tries) Sleep(20);
+  Expect(program.FocusedWindow() == window, what + " does not have the keyboard focus");
+}
+
+void WaitForChosen(const RemoteProgram& program, HWND form, const QuestionWindow& window, int index) {
+  HWND chosen = program.Control(form, window.answers[index]);
+  for (int tries = 0; tries < 500 && !program.IsChecked(chosen); ++tries) Sleep(20);
+  for (int other = 0; other < 4; ++other) {
+    Expect(program.IsChecked(program.Control(form, window.answers[other])) == (other == index),
+           "after the arrow keys, '" + Narrow(window.answers[other]) + "' is " +
+               (other == index ? "not chosen" : "chosen as well"));
+  }
+}
+
+// The whole quiz by keyboard alone, as in any Windows dialog: the first
+// answer has the focus, arrows move among the answers and choose, Tab goes on
+// to the button, Space and Enter press it and Enter and Escape close notices.
+void PlayByKeyboard(const std::wstring& program_path) {
+  RemoteProgram program(program_path);
+  HWND form = ExpectQuestionShown(program, kWindows[0]);
+  HWND label = program.Control(form, L"Label1");
+  WaitForFocus(program, program.Control(form, kWindows[0].answers[0]), "the first answer of Form1");
+  program.PressKey(VK_DOWN);
+  WaitForChosen(program, form, kWindows[0], 1);
+  program.PressKey(VK_UP);
+  WaitForChosen(program, form, kWindows[0], 0);
+  program.PressKey(VK_TAB);
+  WaitForFocus(program, program.Control(form, L"Button1"), "Button1 of Form1");
+  program.PressKey(VK_SPACE);
+  ExpectNotice(program, form, program_path, kRight, Dismissal::EnterKey);
+
+  form = ExpectQuestionShown(program, kWindows[1]);
+  WaitForFocus(program, program.Control(form, kWindows[1].answers[0]), "the first answer of Form2");
+  program.PressKey(VK_TAB);
+  WaitForFocus(program, program.Control(form, L"Button1"), "Button1 of Form2");
+  program.PressKey(VK_RETURN);
+  ExpectNotice(program, form, program_path, kWrong, Dismissal::EscapeKey);
+
+  form = ExpectQuestionShown(program, kWindows[2]);
+  WaitForFocus(program, program.Control(form, kWindows[2].answers[0]), "the first answer of Form3");
+  program.PressKey(VK_DOWN);
+  WaitForChosen(program, form, kWindows[2], 1);
+  program.PressKey(VK_TAB);
+  program.PressKey(VK_RETURN);
+  ExpectNotice(program, form, program_path, kRight, Dismissal::OkButton);
+
+  ExpectResultView(program, label, kWindows[0].answers[0], 2);
+  CloseAndExpectExit(program, program.Form(L"Form1"), "the result view");
+}
+
+}  // namespace
+
+const std::map<std::string, Scenario>& Scenarios() {
+  using enum Dismissal;
+  static const std::map<std::string, Scenario> kScenarios{
+      {"all_right", PlayQuiz({{0, 0, 1}, {OkButton, OkButton, OkButton}, {kRight, kRight, kRight}, 3})},
+      {"all_wrong", PlayQuiz({{3, 2, 3}, {EscapeKey, EscapeKey, EscapeKey}, {kWrong, kWrong, kWrong}, 0})},
+      {"one_right", PlayQuiz({{1, 0, 2}, {CloseBox, CloseBox, CloseBox}, {kWrong, kRight, kWrong}, 1})},
+      {"no_answer_chosen", PlayQuiz({{kNoAnswer, 0, 1}, {OkButton, EnterKey, OkButton}, {kWrong, kRight, kRight}, 2})},
+      {"third_window_first_answer_wrong",
+       PlayQuiz({{0, 0, 0}, {OkButton, OkButton, OkButton}, {kRight, kRight, kWrong}, 2})},
+      {"close_first_window", CloseFirstWindow},
+      {"close_second_window", CloseSecondWindow},
+      {"keyboard", PlayByKeyboard},
+  };
+  return kScenarios;
+}
+
+}  // namespace quiz_driver

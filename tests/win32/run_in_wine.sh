@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Usage: run_in_wine.sh PREFIX DRIVER.exe SCENARIO PROGRAM.exe [COPY_NAME.exe]
+# Plays one scenario: starts a private X server on a free display, runs the
+# driver under Wine against the program (or against a copy of it under
+# another name), and stops Wine and the X server again, whatever happened.
+set -euo pipefail
+prefix=$1 driver=$2 scenario=$3 program=$4 copy_name=${5:-}
+
+for tool in wine wineserver Xvfb; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "error: $tool is missing; run scripts/install-deps.sh (packages wine, wine64, xvfb)" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  grep -q . "$work/display" 2>/dev/null && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "error: Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q . "$work/display" || { echo "error: Xvfb reported no display" >&2; exit 1; }
+
+if [ -n "$copy_name" ]; then
+  cp "$program" "$work/$copy_name"
+  program="$work/$copy_name"
+fi
+
+# Wine reaches the whole Linux file system as drive Z:.
+windows_path="Z:${program//\//\\}"
+# A UTF-8 locale, so that Wine reads file names with umlauts as such.
+DISPLAY=":$(head -n1 "$work/display")" WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8 \
+  wine "$driver" "$scenario" "$windows_path"
