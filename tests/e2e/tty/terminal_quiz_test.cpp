@@ -2,7 +2,11 @@
 // would: reading the screen, pressing keys, clicking.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +22,22 @@ const std::vector<std::string> kQuestions{"Was ist ein Glaukom?", "Was ist ein A
 constexpr const char* kNoticeTitle = "┌─ project1 ─";
 
 bool Shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
+
+// Processor time the process has used so far, user and system, in clock ticks.
+long ProcessorTicks(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the command name, which sits in parentheses: utime and
+  // stime are the 12th and 13th of them.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 1; i <= 13 && fields >> field; ++i) {
+    if (i >= 12) ticks += std::stol(field);
+  }
+  return ticks;
+}
 
 // The program has ended, and the terminal is as usable as before it started:
 // same settings, normal screen, cursor on, no mouse reports.
@@ -56,6 +76,47 @@ TEST(TerminalQuiz, StartsWithTheFirstQuestionAndItsAnswersInOrder) {
   EXPECT_TRUE(Shows(screen, "Button1")) << screen;
   EXPECT_FALSE(Shows(screen, "Label1")) << "the hidden label is drawn\n" << screen;
   EXPECT_TRUE(Shows(screen, "Ctrl+W: close window")) << "the hint line\n" << screen;
+}
+
+// Umlauts reach the screen as letters even where the program is started in a
+// locale that is not UTF-8.
+class TerminalLocale : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TerminalLocale, ShowsUmlautsAsLetters) {
+  TmuxTerminal terminal({GetParam()});
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+  EXPECT_TRUE(Shows(screen, "( ) ein Molekül")) << screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, TerminalLocale, ::testing::Values("LANG=C.UTF-8", "LC_ALL=C", "LANG=POSIX"),
+                         [](const auto& info) {
+                           std::string name = info.param.substr(0, info.param.find('='));
+                           return name + (info.param.find("UTF") != std::string::npos ? "Utf8" : "Plain");
+                         });
+
+TEST(TerminalQuiz, WaitsForInputWithoutUsingTheProcessor) {
+  TmuxTerminal terminal;
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
+  const int pid = terminal.ProgramPid();
+  ASSERT_GT(pid, 0);
+  const long before = ProcessorTicks(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  // A program polling in a loop burns close to 100 ticks a second; a blocked
+  // one none. The margin absorbs a stray redraw.
+  EXPECT_LE(ProcessorTicks(pid) - before, 5);
+}
+
+TEST(TerminalQuiz, AnUnknownTerminalTypeIsReportedAndTheProgramFails) {
+  TmuxTerminal terminal({"TERM=no-such-terminal"});
+  std::string screen;
+  ASSERT_TRUE(terminal.WaitFor("terminal settings ", &screen)) << screen;
+  EXPECT_TRUE(Shows(screen, "project1: error: this terminal cannot be used: its type TERM=\"no-such-terminal\" "
+                            "is unknown"))
+      << screen;
+  EXPECT_TRUE(Shows(screen, "quiz ended with status 1")) << screen;
+  EXPECT_TRUE(Shows(screen, "terminal settings restored")) << screen;
 }
 
 struct Playthrough {
