@@ -57,16 +57,25 @@ void Distribute(std::vector<int>& sizes, int target, TChildControlResizeStyle st
 
 }  // namespace
 
+namespace {
+
+template <class T, std::size_t N>
+std::optional<T> FindByName(const std::array<std::pair<std::string_view, T>, N>& names, std::string_view name) {
+  for (const auto& [known, value] : names) {
+    if (known == name) return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<TControlChildrenLayout> ChildrenLayoutFromName(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, TControlChildrenLayout>, 3> kNames{{
       {"cclNone", TControlChildrenLayout::cclNone},
       {"cclLeftToRightThenTopToBottom", TControlChildrenLayout::cclLeftToRightThenTopToBottom},
       {"cclTopToBottomThenLeftToRight", TControlChildrenLayout::cclTopToBottomThenLeftToRight},
   }};
-  for (const auto& [known, layout] : kNames) {
-    if (known == name) return layout;
-  }
-  return std::nullopt;
+  return FindByName(kNames, name);
 }
 
 std::optional<TChildControlResizeStyle> ResizeStyleFromName(std::string_view name) {
@@ -76,10 +85,7 @@ std::optional<TChildControlResizeStyle> ResizeStyleFromName(std::string_view nam
       {"crsHomogenousChildResize", TChildControlResizeStyle::crsHomogenousChildResize},
       {"crsHomogenousSpaceResize", TChildControlResizeStyle::crsHomogenousSpaceResize},
   }};
-  for (const auto& [known, style] : kNames) {
-    if (known == name) return style;
-  }
-  return std::nullopt;
+  return FindByName(kNames, name);
 }
 
 std::vector<TRect> LayoutChildren(const TControlChildSizing& sizing, TSize client,
