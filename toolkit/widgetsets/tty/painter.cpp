@@ -62,8 +62,9 @@ void PaintWindow(const Canvas& screen, FormView& view, const WindowLayout& layou
 
   const CellRect client{kFrameThickness, kFrameThickness, layout.frame.width - 2 * kFrameThickness,
                         layout.frame.height - 2 * kFrameThickness};
-  const Canvas inside = window.Inside(client);
-  const Canvas controls = inside.Inside({-kFrameThickness, -kFrameThickness, layout.frame.width, layout.frame.height});
+  // Controls are placed in the window's cells but must not draw over its frame.
+  const Canvas controls =
+      window.Inside(client).Inside({-kFrameThickness, -kFrameThickness, layout.frame.width, layout.frame.height});
   const TControl* focused = active ? view.Focused() : nullptr;
   for (const ControlPlace& place : layout.controls) {
     const bool has_focus = place.control == focused;
@@ -84,11 +85,10 @@ void PaintNotice(const Canvas& screen, const NoticeText& notice, const NoticeLay
   box.Frame(frame, A_BOLD);
   PutFrameCaption(box, frame, notice.title, A_BOLD);
   screen.Put(layout.close_box.col, layout.close_box.row, kCloseBox);
-  const int text_col = (layout.frame.width - TextWidth(notice.text)) / 2;
-  box.Inside({1, 1, frame.width - 2, frame.height - 2}).Put(text_col - 1, 1, notice.text);
+  // Centred on the second line inside the frame, and kept inside it.
+  const Canvas inside = box.Inside({1, 1, frame.width - 2, frame.height - 2});
+  inside.Put((frame.width - 2 - TextWidth(notice.text)) / 2, 1, notice.text);
   screen.Put(layout.ok.col, layout.ok.row, kOkButton, A_REVERSE);
 }
-
-void PaintHint(const Canvas& screen, int row, std::wstring_view hint) { screen.Put(0, row, hint); }
 
 }  // namespace toolkit::tty

@@ -1,7 +1,5 @@
-// Draws windows, the notice and the key hint line.
+// Draws windows and the notice.
 #pragma once
-
-#include <string_view>
 
 #include "canvas.h"
 #include "form_view.h"
@@ -14,8 +12,5 @@ namespace toolkit::tty {
 void PaintWindow(const Canvas& screen, FormView& view, const WindowLayout& layout, TPoint origin, bool active);
 
 void PaintNotice(const Canvas& screen, const NoticeText& notice, const NoticeLayout& layout);
-
-// The bottom line of the terminal, telling which keys do what.
-void PaintHint(const Canvas& screen, int row, std::wstring_view hint);
 
 }  // namespace toolkit::tty

@@ -115,12 +115,13 @@ class TtyWidgetSet : public WidgetSet {
       PaintWindow(windows, *view, layout, origin, view == active && notice == nullptr);
       if (view == active) clipped = FormView::Clipped(layout, area);
     }
+    // The bottom line tells which keys do what.
     if (notice != nullptr) {
       PaintNotice(windows, *notice, LayOutNotice(*notice, area));
-      PaintHint(screen, area.height, kNoticeHint);
+      screen.Put(0, area.height, kNoticeHint);
     } else {
-      PaintHint(screen, area.height, clipped ? std::wstring(kClippedHint) + std::wstring(kWindowHint)
-                                             : std::wstring(kWindowHint));
+      screen.Put(0, area.height, clipped ? std::wstring(kClippedHint) + std::wstring(kWindowHint)
+                                         : std::wstring(kWindowHint));
     }
     refresh();
   }
