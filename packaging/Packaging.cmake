@@ -1,0 +1,63 @@
+# How the quiz is installed and packaged: on Linux a Debian package with the
+# program, its desktop entry, its icon in the hicolor theme and its AppStream
+# metadata; on Windows a zip holding the program file alone (the icon, the
+# manifest and the window descriptions travel inside the .exe).
+include_guard(GLOBAL)
+
+set(QUIZ_APP_ID de.quizprogramm.Quiz)
+
+if(WIN32)
+  install(TARGETS project1 RUNTIME DESTINATION . COMPONENT program)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_SYSTEM_NAME windows-x64)
+elseif(TARGET project1)
+  include(GNUInstallDirs)
+  install(TARGETS project1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUIZ_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUIZ_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
+
+  # The same sizes as the Windows icon, rendered from the same picture.
+  find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
+  set(icon_source ${PROJECT_SOURCE_DIR}/resources/quiz-icon.svg)
+  set(icon_pngs)
+  foreach(size IN ITEMS 256 128 64 48 32 16)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${QUIZ_APP_ID}.png)
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
+      COMMAND ${QUIZ_RSVG_CONVERT} --width=${size} --height=${size} --format=png --output=${png} ${icon_source}
+      DEPENDS ${icon_source}
+      COMMENT "Rendering the ${size}x${size} desktop icon"
+      VERBATIM)
+    list(APPEND icon_pngs ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT program)
+  endforeach()
+  add_custom_target(quiz_desktop_icons ALL DEPENDS ${icon_pngs})
+  install(FILES ${icon_source} RENAME ${QUIZ_APP_ID}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT program)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_NAME quiz)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  # The Qt and ncurses libraries the program links, as dpkg-shlibdeps finds
+  # them; the platform plugins Qt loads at run time are not linked, so they
+  # are named here.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+endif()
+
+set(CPACK_PACKAGE_NAME quiz)
+set(CPACK_PACKAGE_VENDOR "Quiz")
+set(CPACK_PACKAGE_CONTACT "Quiz maintainers <quiz@quizprogramm.de>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Three multiple-choice questions in German")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A small quiz for one player: three questions in German, a notice after each answer, and the score at the end. It runs as a desktop window (Qt) or, without a display, in the terminal.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+include(CPack)

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Usage: check_debian_package.sh BUILD_DIR MAKE_ICON.sh ICON.svg
+# Builds the Debian package from a configured and built tree, unpacks it into
+# a scratch root and checks what a desktop needs from it: the program in bin/,
+# a valid desktop entry whose command starts the quiz, the icon in the hicolor
+# theme at every size of the Windows icon, valid AppStream metadata, and
+# dependencies that apt can resolve. Leaves nothing behind.
+set -euo pipefail
+build_dir=$1 make_icon=$2 icon_svg=$3
+app_id=de.quizprogramm.Quiz
+
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "error: $tool is missing; run scripts/install-deps.sh" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid="" program_pid=""
+cleanup() {
+  for pid in $program_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; echo "error: cpack could not build the package" >&2; exit 1; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "error: expected one .deb, got: ${debs[*]}" >&2; exit 1; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# The program, where the desktop entry's command finds it.
+program=$root/usr/bin/project1
+[ -x "$program" ] || fail "usr/bin/project1 is missing or not executable"
+file -b "$program" | grep -q 'ELF 64-bit.*executable' || fail "usr/bin/project1 is not a 64-bit program: $(file -b "$program")"
+
+# Dependencies: the Qt and ncurses libraries it links, and the platform
+# plugins Qt loads at run time.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libncursesw6 qt6-qpa-plugins libc6; do
+  grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed"
+done
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
+
+desktop=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+if [ -f "$desktop" ]; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+  grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+else
+  fail "no desktop entry at usr/share/applications/$app_id.desktop"
+fi
+if [ -f "$metainfo" ]; then
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the AppStream metadata"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the AppStream metadata does not point at the desktop entry"
+else
+  fail "no AppStream metadata at usr/share/metainfo/$app_id.metainfo.xml"
+fi
+
+# Every size the Windows icon carries, as a square PNG of that size.
+bash "$make_icon" "$icon_svg" "$work/quiz.ico"
+sizes=$(icotool -l "$work/quiz.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | uniq)
+[ -n "$sizes" ] || fail "could not read the sizes of the Windows icon"
+for size in $sizes; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  if [ -f "$png" ]; then
+    file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not $size x $size: $(file -b "$png")"
+  else
+    fail "no ${size}x${size} icon in the hicolor theme"
+  fi
+done
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+
+# The desktop entry's command, run the way a launcher does, opens Form1.
+if [ -f "$desktop" ] && [ -x "$program" ]; then
+  command_line=$(sed -n 's/^Exec=//p' "$desktop")
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    grep -q . "$work/display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q . "$work/display" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "error: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  # No terminal: the program has to choose its desktop front end by itself.
+  (unset QUIZ_FRONTEND QT_QPA_PLATFORM WAYLAND_DISPLAY; PATH="$root/usr/bin:$PATH" exec $command_line) \
+    </dev/null >"$work/program.log" 2>&1 &
+  program_pid=$!
+  if ! timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null 2>&1; then
+    cat "$work/program.log" >&2
+    fail "'$command_line' from the desktop entry did not open Form1"
+  fi
+fi
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "package checks passed"
