@@ -36,6 +36,9 @@ const std::array<QuestionWindow, 3> kWindows{{
 }};
 
 const std::vector<std::wstring> kTitles{L"Form1", L"Form2", L"Form3"};
+// Label1 keeps its top-left corner and grows from its stored width.
+constexpr POINT kLabelPosition{341, 92};
+constexpr int kLabelStoredWidth = 34;
 constexpr int kNoAnswer = -1;
 
 // The notice's title is the program file's name without ".exe".
@@ -104,6 +107,12 @@ void ExpectResultView(const RemoteProgram& program, HWND label, const wchar_t* f
   const std::wstring expected = L"Sie haben " + std::to_wstring(score) + L" Punkte erreicht!";
   Expect(program.Text(label) == expected, "Label1 reads '" + Narrow(program.Text(label)) + "'");
   Expect(program.IsVisible(label), "Label1 is hidden in the result view");
+  RECT place{};
+  GetWindowRect(label, &place);
+  MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&place), 2);
+  Expect(place.left == kLabelPosition.x && place.top == kLabelPosition.y,
+         "Label1 moved to " + std::to_string(place.left) + "," + std::to_string(place.top));
+  Expect(place.right - place.left > kLabelStoredWidth, "Label1 did not widen for the result sentence");
   Expect(!program.IsVisible(program.Control(form, L"Button1")), "Button1 is still shown in the result view");
   if (first_answer != nullptr) {
     Expect(program.IsChecked(program.Control(form, first_answer)), "the result view lost the first answer");
@@ -146,19 +155,19 @@ Scenario PlayQuiz(QuizRun run) {
 constexpr const wchar_t* kRight = L"Korrekt";
 constexpr const wchar_t* kWrong = L"Falsch";
 
-void CloseFirstWindow(const std::wstring& program_path) {
-  RemoteProgram program(program_path);
-  HWND form = ExpectQuestionShown(program, kWindows[0]);
-  CloseAndExpectExit(program, form, "Form1 during the first question");
-}
-
-void CloseSecondWindow(const std::wstring& program_path) {
-  RemoteProgram program(program_path);
-  HWND first = ExpectQuestionShown(program, kWindows[0]);
-  program.Click(program.Control(first, L"Button1"));
-  ExpectNotice(program, first, program_path, kWrong, Dismissal::OkButton);
-  HWND second = ExpectQuestionShown(program, kWindows[1]);
-  CloseAndExpectExit(program, second, "Form2");
+// Answers the questions before window `closed` without choosing anything,
+// then closes that window through its frame.
+Scenario CloseQuestionWindow(std::size_t closed) {
+  return [closed](const std::wstring& program_path) {
+    RemoteProgram program(program_path);
+    for (std::size_t question = 0; question < closed; ++question) {
+      HWND form = ExpectQuestionShown(program, kWindows[question]);
+      program.Click(program.Control(form, L"Button1"));
+      ExpectNotice(program, form, program_path, kWrong, Dismissal::OkButton);
+    }
+    HWND form = ExpectQuestionShown(program, kWindows[closed]);
+    CloseAndExpectExit(program, form, Narrow(kWindows[closed].title) + " during its question");
+  };
 }
 
 void WaitForFocus(const RemoteProgram& program, HWND window, const std::string& what) {
@@ -223,8 +232,9 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"no_answer_chosen", PlayQuiz({{kNoAnswer, 0, 1}, {OkButton, EnterKey, OkButton}, {kWrong, kRight, kRight}, 2})},
       {"third_window_first_answer_wrong",
        PlayQuiz({{0, 0, 0}, {OkButton, OkButton, OkButton}, {kRight, kRight, kWrong}, 2})},
-      {"close_first_window", CloseFirstWindow},
-      {"close_second_window", CloseSecondWindow},
+      {"close_first_window", CloseQuestionWindow(0)},
+      {"close_second_window", CloseQuestionWindow(1)},
+      {"close_third_window", CloseQuestionWindow(2)},
       {"keyboard", PlayByKeyboard},
   };
   return kScenarios;
