@@ -2,6 +2,7 @@
 // would: reading the screen, pressing keys, clicking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -149,6 +150,18 @@ TEST_P(TerminalPlaythrough, ShowsEachNoticeAndTheScore) {
   ASSERT_TRUE(terminal.WaitFor(sentence, &screen)) << screen;
   EXPECT_TRUE(Shows(screen, "┌─ Form1 ─")) << screen;
   EXPECT_FALSE(Shows(screen, "Button1")) << "the result view still has its button\n" << screen;
+  const int first_answer = play.answers[0];
+  EXPECT_EQ(Shows(screen, "(•)"), first_answer >= 0) << screen;
+  if (first_answer >= 0) {
+    EXPECT_TRUE(Shows(screen, "(•) " + kFirstAnswers[first_answer])) << screen;
+  }
+
+  // The first question's answer can still be changed; the score stays.
+  const int from = std::max(first_answer, 0);
+  const int to = from < 3 ? from + 1 : from - 1;
+  terminal.Keys({to > from ? "Down" : "Up", "Space"});
+  ASSERT_TRUE(terminal.WaitFor("(•) " + kFirstAnswers[to], &screen)) << screen;
+  EXPECT_TRUE(Shows(screen, sentence)) << screen;
 
   terminal.Keys({"C-w"});
   ExpectEndedCleanly(terminal, 0);
