@@ -1,25 +1,10 @@
 #include "remote_program.h"
 
-#include <chrono>
-#include <stdexcept>
-#include <thread>
-
 namespace quiz_driver {
 
 namespace {
 
-// Wine's first windows of a run can take a few seconds to appear.
-constexpr auto kPatience = std::chrono::seconds(20);
 constexpr UINT kMessageTimeoutMs = 5000;
-
-template <class Condition>
-void WaitFor(Condition condition, const std::string& what) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("timed out waiting for " + what);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
 
 std::wstring ClassName(HWND window) {
   wchar_t name[64] = {};
@@ -102,7 +87,7 @@ HWND RemoteProgram::Form(const std::wstring& title) const {
 bool RemoteProgram::IsVisible(HWND window) const { return window != nullptr && IsWindowVisible(window); }
 
 void RemoteProgram::WaitForVisibleForms(const std::vector<std::wstring>& all, const std::wstring& visible) const {
-  WaitFor(
+  WaitUntil(
       [&] {
         for (const std::wstring& title : all) {
           if (IsVisible(Form(title)) != (title == visible)) return false;
@@ -161,7 +146,7 @@ void RemoteProgram::CloseWindow(HWND window) const { PostMessageW(window, WM_SYS
 
 NoticeSeen RemoteProgram::WaitForNotice() const {
   NoticeSeen notice;
-  WaitFor(
+  WaitUntil(
       [&] {
         for (HWND window : TopLevelWindows()) {
           if (ClassName(window) == L"#32770" && IsWindowVisible(window)) notice.window = window;
@@ -206,7 +191,7 @@ void RemoteProgram::Dismiss(const NoticeSeen& notice, Dismissal how) const {
 }
 
 void RemoteProgram::WaitUntilGone(HWND window) const {
-  WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }, "the notice to close");
+  WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, "the notice to close");
 }
 
 int RemoteProgram::TaskBarEntries() const {

@@ -6,7 +6,10 @@
 
 #include <windows.h>
 
+#include <chrono>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quiz_driver {
@@ -68,5 +71,18 @@ class RemoteProgram {
 // Fails the run with `message` unless `condition` holds.
 void Expect(bool condition, const std::string& message);
 std::string Narrow(const std::wstring& text);
+
+// Wine's first windows of a run can take a few seconds to appear.
+inline constexpr auto kPatience = std::chrono::seconds(20);
+
+// Polls until `condition` holds; fails the run, naming `what`, after kPatience.
+template <class Condition>
+void WaitUntil(Condition condition, const std::string& what) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("timed out waiting for " + what);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
 
 }  // namespace quiz_driver

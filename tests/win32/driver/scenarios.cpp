@@ -1,6 +1,7 @@
 #include "scenarios.h"
 
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "remote_program.h"
@@ -66,10 +67,15 @@ HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& win
   Expect(client.right == window.client_size.cx && client.bottom == window.client_size.cy,
          name + "'s client area is " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
   Expect(program.IsVisible(program.Control(form, window.question)), name + " does not show its question");
+  LONG previous_top = LONG_MIN;
   for (const wchar_t* answer : window.answers) {
     HWND button = program.Control(form, answer);
     Expect(program.IsVisible(button), name + " hides the answer '" + Narrow(answer) + "'");
     Expect(!program.IsChecked(button), name + " starts with '" + Narrow(answer) + "' chosen");
+    RECT place{};
+    GetWindowRect(button, &place);
+    Expect(place.top > previous_top, name + " does not list '" + Narrow(answer) + "' below the answer before it");
+    previous_top = place.top;
   }
   Expect(program.IsVisible(program.Control(form, L"Button1")), name + " does not show Button1");
   ExpectOneTaskBarEntry(program, "during the question of " + name);
@@ -79,8 +85,7 @@ HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& win
 void Choose(const RemoteProgram& program, HWND form, const wchar_t* answer) {
   HWND button = program.Control(form, answer);
   program.Click(button);
-  for (int tries = 0; tries < 500 && !program.IsChecked(button); ++tries) Sleep(20);
-  Expect(program.IsChecked(button), "clicking '" + Narrow(answer) + "' does not choose it");
+  WaitUntil([&] { return program.IsChecked(button); }, "'" + Narrow(answer) + "' to be chosen by its click");
 }
 
 // Waits for the notice that follows an answer, checks it and dismisses it.
@@ -171,13 +176,12 @@ Scenario CloseQuestionWindow(std::size_t closed) {
 }
 
 void WaitForFocus(const RemoteProgram& program, HWND window, const std::string& what) {
-  for (int tries = 0; tries < 500 && program.FocusedWindow() != window; ++tries) Sleep(20);
-  Expect(program.FocusedWindow() == window, what + " does not have the keyboard focus");
+  WaitUntil([&] { return program.FocusedWindow() == window; }, what + " to have the keyboard focus");
 }
 
 void WaitForChosen(const RemoteProgram& program, HWND form, const QuestionWindow& window, int index) {
   HWND chosen = program.Control(form, window.answers[index]);
-  for (int tries = 0; tries < 500 && !program.IsChecked(chosen); ++tries) Sleep(20);
+  WaitUntil([&] { return program.IsChecked(chosen); }, "'" + Narrow(window.answers[index]) + "' to be chosen by key");
   for (int other = 0; other < 4; ++other) {
     Expect(program.IsChecked(program.Control(form, window.answers[other])) == (other == index),
            "after the arrow keys, '" + Narrow(window.answers[other]) + "' is " +
