@@ -42,5 +42,5 @@ fi
 # Wine reaches the whole Linux file system as drive Z:.
 windows_path="Z:${program//\//\\}"
 # A UTF-8 locale, so that Wine reads file names with umlauts as such.
-DISPLAY=":$(head -n1 "$work/display")" WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8 \
+DISPLAY=":$(head -n1 "$work/display")" WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8 \
   wine "$driver" "$scenario" "$windows_path"

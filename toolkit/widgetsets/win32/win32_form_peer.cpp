@@ -13,7 +13,7 @@ namespace {
 // A plain frame with a minimise box: the windows' layouts are fixed, so they
 // offer no resizing or maximising.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-// Controls directly inside; Tab also reaches those of nested containers.
+// Lets the dialog keyboard handling step through the controls inside.
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 constexpr const wchar_t* kFormClass = L"ToolkitForm";
 
