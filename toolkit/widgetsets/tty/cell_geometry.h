@@ -25,7 +25,6 @@ struct CellRect {
     return at_col >= col && at_col < Right() && at_row >= row && at_row < Bottom();
   }
   CellRect Moved(int by_cols, int by_rows) const { return {col + by_cols, row + by_rows, width, height}; }
-  bool operator==(const CellRect&) const = default;
 };
 
 // The cell edge nearest to a pixel edge.
