@@ -101,7 +101,8 @@ void ExpectNotice(const RemoteProgram& program, HWND form, const std::wstring& p
   Expect(notice.buttons == std::vector<std::wstring>{L"OK"},
          "the notice " + expected + " has " + std::to_string(notice.buttons.size()) + " buttons, not just OK");
   Expect(notice.icons == 0, "the notice " + expected + " shows an icon");
-  Expect(!IsWindowEnabled(form), "the question window takes input while the notice " + expected + " is open");
+  // The dialog may show itself a moment before it disables its owner.
+  WaitUntil([&] { return !IsWindowEnabled(form); }, "the question window to refuse input under the notice " + expected);
   ExpectOneTaskBarEntry(program, "while the notice " + expected + " is open");
   program.Dismiss(notice, how);
 }
