@@ -43,8 +43,8 @@ struct Heard {
   std::vector<Node> question_windows;  // as each window first appeared
   std::vector<Node> after_choosing;    // once the answer was chosen
   std::vector<Node> notices;
-  std::vector<std::string> focus_on_arrival;  // accessible name of the focused object
   Node result_view;
+  bool running_at_result = false;
 };
 
 std::string ProgramTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).baseName().toStdString(); }
@@ -97,6 +97,7 @@ class Accessibility : public ::testing::Test {
       if (QAccessibleInterface* result = accessible_tree::VisibleWindow("Form1")) {
         heard.result_view = accessible_tree::Read(*result);
       }
+      heard.running_at_result = !toolkit::Application->Terminated();
       if (!toolkit::Application->Terminated()) toolkit::Application->Terminate();
     });
     project1::Main();
@@ -106,12 +107,14 @@ class Accessibility : public ::testing::Test {
     const QString caption = QString::fromStdString(expected.caption);
     ASSERT_TRUE(QTest::qWaitFor([&] { return accessible_tree::VisibleWindow(caption) != nullptr; }, 5000))
         << expected.caption << " never appeared";
+    // The window system hands the keyboard to a window a moment after it is shown.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::activeWindow() != nullptr && QApplication::activeWindow()->windowTitle() == caption; },
+        5000))
+        << expected.caption << " appeared without taking the keyboard";
     QWidget* window = QApplication::activeWindow();
-    ASSERT_NE(window, nullptr) << expected.caption << " appeared without taking the keyboard";
-    ASSERT_EQ(window->windowTitle(), caption) << "the keyboard stays with another window";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     heard.question_windows.push_back(accessible_tree::Read(*QAccessible::queryAccessibleInterface(window)));
-    heard.focus_on_arrival.push_back(FocusedName());
 
     // Into the answers, the first one chosen, then down to the wanted one.
     if (QApplication::focusWidget() == nullptr) Press(Qt::Key_Tab);
@@ -153,7 +156,7 @@ TEST_F(Accessibility, KeyboardAlonePlaysFromTheFirstQuestionToTheResult) {
   EXPECT_EQ(Unit1::ZAEHLER, 2);
   EXPECT_EQ(Unit1::Form1->RadioGroup1->ItemIndex(), 0);
   EXPECT_EQ(Unit1::Form1->Label1->Caption(), "Sie haben 2 Punkte erreicht!");
-  EXPECT_FALSE(toolkit::Application->Terminated()) << "the result view stays open for the player to read";
+  EXPECT_TRUE(heard.running_at_result) << "the result view stays open for the player to read";
 }
 
 TEST_F(Accessibility, EachQuestionWindowIsReadByCaptionQuestionAnswersAndButton) {
@@ -202,7 +205,7 @@ TEST_F(Accessibility, NoticesAreReadByTitleAndText) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(i);
     const Node& notice = heard.notices[i];
-    EXPECT_EQ(notice.role, QAccessible::Dialog);
+    EXPECT_EQ(notice.role, QAccessible::AlertMessage) << "announced as an alert";
     EXPECT_EQ(notice.name, ProgramTitle());
     EXPECT_EQ(accessible_tree::VisibleNames(notice, QAccessible::StaticText), std::vector<std::string>{texts[i]});
     EXPECT_EQ(accessible_tree::VisibleNames(notice, QAccessible::PushButton), std::vector<std::string>{"OK"});

@@ -1,5 +1,6 @@
 #include "qt_peers.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <algorithm>
@@ -37,6 +38,11 @@ void ApplyAll(QWidget& widget, const TControl& control) {
 }  // namespace
 
 FormWindow::FormWindow(TForm& form) : form_(form) {}
+
+QAccessibleInterface* AccessibleFormWindow(const QString& /*class_name*/, QObject* object) {
+  auto* window = dynamic_cast<FormWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The core decides: it hides the window or ends the program.

@@ -1,6 +1,7 @@
 // Native Qt widgets for the core's windows and controls.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +98,10 @@ class QtRadioGroupPeer : public ControlPeer, public QtPeer {
   std::vector<QRadioButton*> buttons_;  // owned by the group box
   bool updating_ = false;
 };
+
+// Makes screen readers present a program window as a window (Qt would offer
+// a plain QWidget as a client area); install once per application.
+QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* object);
 
 // Qt treats '&' in captions as a shortcut mark; the program's texts are literal.
 QString LiteralCaption(const std::string& text);

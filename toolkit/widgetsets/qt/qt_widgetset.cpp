@@ -1,5 +1,6 @@
 #include "qt_widgetset.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ class QtWidgetSet : public WidgetSet {
     // The core decides when the program ends (the main window or the last
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(AccessibleFormWindow);
   }
 
   std::string Name() const override { return "qt"; }
