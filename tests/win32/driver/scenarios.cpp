@@ -66,18 +66,18 @@ HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& win
          name + " opens at " + std::to_string(frame.left) + "," + std::to_string(frame.top));
   Expect(client.right == window.client_size.cx && client.bottom == window.client_size.cy,
          name + "'s client area is " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
-  Expect(program.IsVisible(program.Control(form, window.question)), name + " does not show its question");
+  Expect(IsWindowVisible(program.Control(form, window.question)), name + " does not show its question");
   LONG previous_top = LONG_MIN;
   for (const wchar_t* answer : window.answers) {
     HWND button = program.Control(form, answer);
-    Expect(program.IsVisible(button), name + " hides the answer '" + Narrow(answer) + "'");
-    Expect(!program.IsChecked(button), name + " starts with '" + Narrow(answer) + "' chosen");
+    Expect(IsWindowVisible(button), name + " hides the answer '" + Narrow(answer) + "'");
+    Expect(!IsChecked(button), name + " starts with '" + Narrow(answer) + "' chosen");
     RECT place{};
     GetWindowRect(button, &place);
     Expect(place.top > previous_top, name + " does not list '" + Narrow(answer) + "' below the answer before it");
     previous_top = place.top;
   }
-  Expect(program.IsVisible(program.Control(form, L"Button1")), name + " does not show Button1");
+  Expect(IsWindowVisible(program.Control(form, L"Button1")), name + " does not show Button1");
   ExpectOneTaskBarEntry(program, "during the question of " + name);
   return form;
 }
@@ -85,7 +85,7 @@ HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& win
 void Choose(const RemoteProgram& program, HWND form, const wchar_t* answer) {
   HWND button = program.Control(form, answer);
   program.Click(button);
-  WaitUntil([&] { return program.IsChecked(button); }, "'" + Narrow(answer) + "' to be chosen by its click");
+  WaitUntil([&] { return IsChecked(button); }, "'" + Narrow(answer) + "' to be chosen by its click");
 }
 
 // Waits for the notice that follows an answer, checks it and dismisses it.
@@ -111,17 +111,17 @@ void ExpectResultView(const RemoteProgram& program, HWND label, const wchar_t* f
   program.WaitForVisibleForms(kTitles, L"Form1");
   HWND form = program.Form(L"Form1");
   const std::wstring expected = L"Sie haben " + std::to_wstring(score) + L" Punkte erreicht!";
-  Expect(program.Text(label) == expected, "Label1 reads '" + Narrow(program.Text(label)) + "'");
-  Expect(program.IsVisible(label), "Label1 is hidden in the result view");
+  Expect(Text(label) == expected, "Label1 reads '" + Narrow(Text(label)) + "'");
+  Expect(IsWindowVisible(label), "Label1 is hidden in the result view");
   RECT place{};
   GetWindowRect(label, &place);
   MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&place), 2);
   Expect(place.left == kLabelPosition.x && place.top == kLabelPosition.y,
          "Label1 moved to " + std::to_string(place.left) + "," + std::to_string(place.top));
   Expect(place.right - place.left > kLabelStoredWidth, "Label1 did not widen for the result sentence");
-  Expect(!program.IsVisible(program.Control(form, L"Button1")), "Button1 is still shown in the result view");
+  Expect(!IsWindowVisible(program.Control(form, L"Button1")), "Button1 is still shown in the result view");
   if (first_answer != nullptr) {
-    Expect(program.IsChecked(program.Control(form, first_answer)), "the result view lost the first answer");
+    Expect(IsChecked(program.Control(form, first_answer)), "the result view lost the first answer");
   }
   ExpectOneTaskBarEntry(program, "in the result view");
 }
@@ -147,7 +147,7 @@ Scenario PlayQuiz(QuizRun run) {
       const QuestionWindow& window = kWindows[question];
       HWND form = ExpectQuestionShown(program, window);
       if (question == 0) label = program.Control(form, L"Label1");
-      if (question == 0) Expect(!program.IsVisible(label), "Label1 is shown during the first question");
+      if (question == 0) Expect(!IsWindowVisible(label), "Label1 is shown during the first question");
       if (run.answers[question] != kNoAnswer) Choose(program, form, window.answers[run.answers[question]]);
       program.Click(program.Control(form, L"Button1"));
       ExpectNotice(program, form, program_path, run.notices[question], run.dismissals[question]);
@@ -182,9 +182,9 @@ void WaitForFocus(const RemoteProgram& program, HWND window, const std::string& 
 
 void WaitForChosen(const RemoteProgram& program, HWND form, const QuestionWindow& window, int index) {
   HWND chosen = program.Control(form, window.answers[index]);
-  WaitUntil([&] { return program.IsChecked(chosen); }, "'" + Narrow(window.answers[index]) + "' to be chosen by key");
+  WaitUntil([&] { return IsChecked(chosen); }, "'" + Narrow(window.answers[index]) + "' to be chosen by key");
   for (int other = 0; other < 4; ++other) {
-    Expect(program.IsChecked(program.Control(form, window.answers[other])) == (other == index),
+    Expect(IsChecked(program.Control(form, window.answers[other])) == (other == index),
            "after the arrow keys, '" + Narrow(window.answers[other]) + "' is " +
                (other == index ? "not chosen" : "chosen as well"));
   }
