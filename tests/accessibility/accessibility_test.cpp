@@ -71,8 +71,9 @@ void HearAndDismissNextNotice(std::vector<Node>& notices) {
   auto* poll = new QTimer(qApp);
   poll->setInterval(5);
   QObject::connect(poll, &QTimer::timeout, [poll, &notices] {
+    // Keys reach the notice once the window system has made it the active window.
     QWidget* notice = QApplication::activeModalWidget();
-    if (notice == nullptr || !notice->isVisible()) return;
+    if (notice == nullptr || !notice->isVisible() || QApplication::activeWindow() != notice) return;
     poll->stop();
     poll->deleteLater();
     notices.push_back(accessible_tree::Read(*QAccessible::queryAccessibleInterface(notice)));
