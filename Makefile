@@ -1,7 +1,7 @@
 # The two front doors: `make run` plays the quiz, `make test` proves it.
 # Both install whatever Debian packages are missing first.
 
-.PHONY: run test deps build sanitize-test fuzz test-windows
+.PHONY: run test deps build sanitize-test fuzz test-windows package-builds package screenshots bench
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
 # `make test` runs a short pass of FUZZ_TEST_SECONDS.
@@ -39,3 +39,28 @@ test-windows: deps
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
+
+# Release builds of the Linux and the Windows program, shared by the packages
+# and the screenshots.
+package-builds: deps
+	cmake -S . -B build/package/linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_TESTS=OFF
+	cmake --build build/package/linux
+	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF
+	cmake --build build/package/windows
+
+# The Debian package and the Windows zip, under build/package/*/packages/.
+package: package-builds
+	cd build/package/linux && cpack -G DEB
+	cd build/package/windows && cpack -G ZIP
+	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip
+
+# Pictures of the real programs (Qt, Windows under Wine, terminal) for the README.
+screenshots: package-builds
+	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots
+
+# Start-up, memory and idle processor use against two plain Qt programs.
+BENCH_RUNS ?= 15
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_TESTS=OFF -DQUIZ_BENCH=ON
+	cmake --build build/bench
+	bash scripts/bench.sh build/bench "$(firstword $(wildcard build/package/windows/src/project1.exe build/windows/src/project1.exe))" $(BENCH_RUNS)
