@@ -22,6 +22,8 @@ packages=(
   clang libclang-rt-14-dev valgrind
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
+  # screenshots for the README (make screenshots)
+  imagemagick xterm fonts-dejavu-core
 )
 
 missing=()
