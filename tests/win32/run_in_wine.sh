@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Usage: run_in_wine.sh PREFIX DRIVER.exe SCENARIO PROGRAM.exe [COPY_NAME.exe]
-# Plays one scenario: starts a private X server on a free display, runs the
-# driver under Wine against the program (or against a copy of it under
-# another name), and stops Wine and the X server again, whatever happened.
+# Usage: run_in_wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
+# Runs a Windows program under Wine in a private X server on a free display,
+# and stops Wine and the X server again, whatever happened. The exit status
+# is the program's.
 set -euo pipefail
-prefix=$1 driver=$2 scenario=$3 program=$4 copy_name=${5:-}
+prefix=$1
+shift
 
 for tool in wine wineserver Xvfb; do
   if ! command -v "$tool" >/dev/null; then
@@ -34,13 +35,6 @@ for _ in $(seq 100); do
 done
 grep -q . "$work/display" || { echo "error: Xvfb reported no display" >&2; exit 1; }
 
-if [ -n "$copy_name" ]; then
-  cp "$program" "$work/$copy_name"
-  program="$work/$copy_name"
-fi
-
-# Wine reaches the whole Linux file system as drive Z:.
-windows_path="Z:${program//\//\\}"
 # A UTF-8 locale, so that Wine reads file names with umlauts as such.
 DISPLAY=":$(head -n1 "$work/display")" WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8 \
-  wine "$driver" "$scenario" "$windows_path"
+  wine "$@"

@@ -1,8 +1,9 @@
 // Plays one scenario on the Windows program, from outside, as a player would:
-//   quiz_driver SCENARIO PATH\TO\program.exe
+//   quiz_driver SCENARIO PATH\TO\program.exe   (or /linux/path/to/program.exe)
 // Exits with 0 when the program behaved, 1 (and the reason) when not.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -20,8 +21,14 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "\n");
     return 2;
   }
+  // Wine reaches the whole Linux file system as drive Z:.
+  std::wstring program = argv[2];
+  if (program.starts_with(L'/')) {
+    std::replace(program.begin(), program.end(), L'/', L'\\');
+    program = L"Z:" + program;
+  }
   try {
-    scenario->second(argv[2]);
+    scenario->second(program);
   } catch (const std::exception& failure) {
     std::printf("FAIL %s: %s\n", scenario->first.c_str(), failure.what());
     return 1;

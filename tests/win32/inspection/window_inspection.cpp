@@ -102,7 +102,10 @@ NoticeSeen WaitForNotice(DWORD process_id) {
     const LONG style = GetWindowLongW(child, GWL_STYLE);
     if (_wcsicmp(kind.c_str(), L"Static") == 0) {
       if ((style & SS_TYPEMASK) == SS_ICON) {
-        ++notice.icons;
+        // An icon control holding no picture shows nothing.
+        DWORD_PTR picture = 0;
+        SendMessageTimeoutW(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &picture);
+        if (picture != 0) ++notice.icons;
       } else if (std::wstring text = Text(child); !text.empty()) {
         notice.texts.push_back(text);
       }

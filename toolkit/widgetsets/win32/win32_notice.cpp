@@ -38,7 +38,9 @@ HRESULT CALLBACK OnTaskDialogEvent(HWND window, UINT notification, WPARAM /*wpar
   return S_OK;
 }
 
-bool ShowTaskDialog(HWND owner, const std::wstring& title, const std::wstring& text) {
+}  // namespace
+
+bool ShowTaskDialogNotice(HWND owner, const std::wstring& title, const std::wstring& text) {
   const TaskDialogIndirectFunction task_dialog = FindTaskDialog();
   if (task_dialog == nullptr) return false;
   TASKDIALOGCONFIG config{};
@@ -53,11 +55,12 @@ bool ShowTaskDialog(HWND owner, const std::wstring& title, const std::wstring& t
   return SUCCEEDED(task_dialog(&config, nullptr, nullptr, nullptr));
 }
 
-}  // namespace
+void ShowMessageBoxNotice(HWND owner, const std::wstring& title, const std::wstring& text) {
+  MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK);
+}
 
 void ShowNotice(HWND owner, const std::wstring& title, const std::wstring& text) {
-  if (ShowTaskDialog(owner, title, text)) return;
-  MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK);
+  if (!ShowTaskDialogNotice(owner, title, text)) ShowMessageBoxNotice(owner, title, text);
 }
 
 }  // namespace toolkit::win32

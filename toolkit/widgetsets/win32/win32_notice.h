@@ -13,4 +13,9 @@ namespace toolkit::win32 {
 // with OK, Escape or the close box.
 void ShowNotice(HWND owner, const std::wstring& title, const std::wstring& text);
 
+// The two ways ShowNotice has. The task dialog returns false, showing
+// nothing, where the common controls in use have none.
+bool ShowTaskDialogNotice(HWND owner, const std::wstring& title, const std::wstring& text);
+void ShowMessageBoxNotice(HWND owner, const std::wstring& title, const std::wstring& text);
+
 }  // namespace toolkit::win32

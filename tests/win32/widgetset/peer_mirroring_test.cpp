@@ -1,0 +1,70 @@
+// What the program changes in the core shows at once on the native windows.
+#include "win32_fixture.h"
+
+namespace {
+
+TEST_F(Win32Test, ChosenAnswerIsTheOnlyCheckedRadioButton) {
+  Unit1::Form1->Show();
+  Unit1::Form1->RadioGroup1->SetItemIndex(2);
+  EXPECT_TRUE(inspection::IsChecked(Native(*Unit1::Form1, L"eine Schwellung im Gesicht")));
+  for (const wchar_t* other : {L"eine Augenerkrankung", L"ein Fahrzeug", L"ein Molek\u00FCl"}) {
+    EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, other))) << inspection::Narrow(other);
+  }
+  Unit1::Form1->RadioGroup1->SetItemIndex(-1);
+  EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, L"eine Schwellung im Gesicht")));
+}
+
+TEST_F(Win32Test, NewAnswersReplaceTheRadioButtons) {
+  Unit1::Form1->Show();
+  Unit1::Form1->RadioGroup1->SetItems({"ja", "nein"});
+  int radio_buttons = 0;
+  for (HWND child : inspection::Children(WindowOf(*Unit1::Form1))) {
+    if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) ++radio_buttons;
+  }
+  EXPECT_EQ(radio_buttons, 2);
+  EXPECT_NE(Native(*Unit1::Form1, L"ja"), nullptr);
+  EXPECT_NE(Native(*Unit1::Form1, L"nein"), nullptr);
+}
+
+TEST_F(Win32Test, ResultLabelShowsItsTextAtItsNewSize) {
+  Unit1::Form1->Show();
+  HWND label = Native(*Unit1::Form1, L"Label1");
+  EXPECT_FALSE(IsWindowVisible(label));
+  Unit1::Form1->Label1->SetVisible(true);
+  Unit1::Form1->Label1->SetCaption("Sie haben 3 Punkte erreicht!");
+  EXPECT_TRUE(IsWindowVisible(label));
+  EXPECT_EQ(inspection::Text(label), L"Sie haben 3 Punkte erreicht!");
+  RECT place{};
+  GetWindowRect(label, &place);
+  MapWindowPoints(HWND_DESKTOP, WindowOf(*Unit1::Form1), reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_EQ(place.left, 341);
+  EXPECT_EQ(place.top, 92);
+  EXPECT_EQ(place.right - place.left, Unit1::Form1->Label1->Width());
+  EXPECT_GT(Unit1::Form1->Label1->Width(), 34);
+}
+
+TEST_F(Win32Test, HiddenOrDisabledButtonFollowsTheCore) {
+  Unit1::Form1->Show();
+  HWND button = Native(*Unit1::Form1, L"Button1");
+  Unit1::Form1->Button1->SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(button));
+  Unit1::Form1->Button1->SetVisible(false);
+  EXPECT_FALSE(IsWindowVisible(button));
+}
+
+TEST_F(Win32Test, WindowCaptionKeepsItsUmlauts) {
+  Unit1::Form1->Show();
+  Unit1::Form1->SetCaption("Pr\xC3\xBC" "fung");
+  EXPECT_EQ(inspection::Text(WindowOf(*Unit1::Form1)), L"Pr\u00FCfung");
+}
+
+TEST_F(Win32Test, TabVisitsControlsInTheirTabOrder) {
+  Unit1::Form1->Show();
+  HWND form = WindowOf(*Unit1::Form1);
+  EXPECT_EQ(GetNextDlgTabItem(form, nullptr, FALSE), Native(*Unit1::Form1, L"eine Augenerkrankung"));
+  Unit1::Form1->Button1->SetTabOrder(0);
+  Unit1::Form1->RadioGroup1->SetTabOrder(1);
+  EXPECT_EQ(GetNextDlgTabItem(form, nullptr, FALSE), Native(*Unit1::Form1, L"Button1"));
+}
+
+}  // namespace
