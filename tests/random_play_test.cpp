@@ -172,7 +172,12 @@ class RandomPlay : public QuizTest {
         ExpectAsModel(sequence.expected[step]);
       });
     }
-    Play();
+    try {
+      Play();
+    } catch (const toolkit::headless::NoInputLeft& error) {
+      ADD_FAILURE() << "a notice the model did not expect stayed open: " << error.what();
+      return;
+    }
 
     // Nothing runs after the window that ends the program is closed, so the
     // last step is checked here; every earlier step was checked as it happened.
