@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the window description reader for the given number of seconds
-# (default 60), starting from the shipped descriptions and every past finding.
+# (default 60), starting from the shipped descriptions, the hand-made edge
+# cases in fuzz/corpus/ and every past finding.
 # A finding is saved under build/fuzz/findings/ and the run fails; keep it as
 # a regression case by copying it into fuzz/regressions/ once it is fixed.
 set -euo pipefail
@@ -21,7 +22,7 @@ corpus="$work/corpus"
 findings=build/fuzz/findings
 mkdir -p "$seeds" "$corpus" "$findings"
 cp src/unit1.form src/unit2.form src/unit3.form "$seeds/"
-if compgen -G "fuzz/regressions/*" >/dev/null; then cp fuzz/regressions/* "$seeds/"; fi
+cp fuzz/corpus/* fuzz/regressions/* "$seeds/"
 
 # One worker per core; every limit is bounded so a run can only end.
 jobs="$(nproc)"
