@@ -56,7 +56,7 @@ package: package-builds
 
 # Pictures of the real programs (Qt, Windows under Wine, terminal) for the README.
 screenshots: package-builds
-	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots
+	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
 
 # Start-up, memory and idle processor use against two plain Qt programs.
 BENCH_RUNS ?= 15

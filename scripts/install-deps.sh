@@ -23,7 +23,7 @@ packages=(
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
   # screenshots for the README (make screenshots)
-  imagemagick xterm fonts-dejavu-core
+  imagemagick xterm fonts-dejavu-core fonts-wine
 )
 
 missing=()
