@@ -55,6 +55,8 @@ class Win32FormPeer : public FormPeer, public NativeContainer {
  public:
   Win32FormPeer(Win32WidgetSet& widget_set, TForm& form);
   ~Win32FormPeer() override;
+  Win32FormPeer(const Win32FormPeer&) = delete;
+  Win32FormPeer& operator=(const Win32FormPeer&) = delete;
 
   void Update(Change change) override;
   void BringToFront() override;
@@ -62,8 +64,6 @@ class Win32FormPeer : public FormPeer, public NativeContainer {
   HWND FormWindow() const override { return window_; }
   POINT ClientOffset() const override { return {0, 0}; }
   void TabOrderChanged() override { ArrangeTabOrder(); }
-
-  TForm& Form() const { return form_; }
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
