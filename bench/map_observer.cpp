@@ -101,7 +101,12 @@ int main(int argc, char** argv) {
   }
   if (title.empty() || program_index < 0) return Usage();
 
-  Display* display = XOpenDisplay(nullptr);
+  // A busy server may turn a connection away for a moment.
+  Display* display = nullptr;
+  for (int attempt = 0; attempt < 20 && display == nullptr; ++attempt) {
+    display = XOpenDisplay(nullptr);
+    if (display == nullptr) usleep(100000);
+  }
   if (display == nullptr) {
     std::fprintf(stderr, "error: cannot open the X display '%s'\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     return 1;

@@ -46,7 +46,8 @@ names=(quiz empty handwritten)
 declare -A program=([quiz]=$quiz [empty]=$empty [handwritten]=$handwritten)
 
 observe() {  # name idle_seconds
-  "$observer" --title Form1 --idle "$2" -- "${program[$1]}" </dev/null 2>>"$work/errors.log"
+  "$observer" --title Form1 --idle "$2" -- "${program[$1]}" </dev/null 2>>"$work/errors.log" \
+    || echo "$1: run failed" >>"$work/errors.log"
 }
 
 # One unmeasured start each, so that every program meets warm file caches.
@@ -95,6 +96,6 @@ printf '  %-32s %12s\n' "(b) hand-written, stripped" "$(strip -o "$work/hw" "$ha
 printf '  %-32s %12s\n' "Windows project1.exe" "$(size_of "$windows_exe")"
 if [ -s "$work/errors.log" ]; then
   echo
-  echo "Messages from the runs:"
-  sort -u "$work/errors.log"
+  echo "Messages from the runs (failed runs are left out of the medians):"
+  sort "$work/errors.log" | uniq -c
 fi
