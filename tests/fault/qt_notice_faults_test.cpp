@@ -3,6 +3,7 @@
 // SIGINT ends the program at once, by the convention for that signal.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,12 @@
 #include <QtTest/QTest>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "project1.h"
@@ -156,10 +161,32 @@ std::optional<int> WaitForEnd(pid_t child, double seconds) {
   return std::nullopt;
 }
 
+// Processes whose parent is this one.
+std::vector<int> ChildrenLeft() {
+  std::vector<int> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto after_name = line.rfind(')');
+    if (after_name == std::string::npos) continue;
+    std::istringstream fields(line.substr(after_name + 1));
+    std::string state;
+    int parent = 0;
+    fields >> state >> parent;
+    if (parent == getpid()) children.push_back(std::stoi(name));
+  }
+  return children;
+}
+
 class QtSignalDuringNotice : public ::testing::TestWithParam<int> {};
 
 TEST_P(QtSignalDuringNotice, EndsTheProgramAtOnceByTheSignalsConvention) {
   const int signal_number = GetParam();
+  // Anything the program leaves behind becomes this process's child.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = fork();
@@ -182,6 +209,7 @@ TEST_P(QtSignalDuringNotice, EndsTheProgramAtOnceByTheSignalsConvention) {
   const bool ended_by_signal = WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
   const bool exited_by_convention = WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + signal_number;
   EXPECT_TRUE(ended_by_signal || exited_by_convention) << "wait status " << *status;
+  EXPECT_EQ(ChildrenLeft(), std::vector<int>{}) << "processes left running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, QtSignalDuringNotice, ::testing::Values(SIGTERM, SIGINT),
