@@ -62,9 +62,10 @@ for name in "${names[@]}"; do observe "$name" "$idle_seconds" >"$work/$name.idle
 field() { sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A startup peak idle
+declare -A startup fastest peak idle
 for name in "${names[@]}"; do
   startup[$name]=$(field "$work/$name.runs" startup_ms | median)
+  fastest[$name]=$(field "$work/$name.runs" startup_ms | sort -n | head -n1)
   peak[$name]=$(field "$work/$name.runs" peak_kb | median)
   idle[$name]=$(field "$work/$name.idle" idle_cpu_ms)
 done
@@ -74,20 +75,25 @@ strip -o "$work/project1.stripped" "$quiz"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-echo "Start-up to Form1 mapped, medians of $runs runs each; idle CPU over ${idle_seconds} s with Form1 open."
-printf '%-34s %12s %12s %14s\n' "program" "startup ms" "peak MiB" "idle CPU ms"
+echo "Start-up to Form1 mapped, median and fastest of $runs runs each; idle CPU over ${idle_seconds} s with Form1 open."
+printf '%-34s %12s %12s %12s %14s\n' "program" "startup ms" "fastest ms" "peak MiB" "idle CPU ms"
 for name in "${names[@]}"; do
   case $name in
     quiz) label="quiz (project1)" ;;
     empty) label="(a) empty Qt window" ;;
     handwritten) label="(b) hand-written Qt Form1" ;;
   esac
-  printf '%-34s %12.1f %12.1f %14s\n' "$label" "${startup[$name]}" "$(awk -v k="${peak[$name]}" 'BEGIN { print k / 1024 }')" "${idle[$name]}"
+  printf '%-34s %12.1f %12.1f %12.1f %14s\n' "$label" "${startup[$name]}" "${fastest[$name]}" "$(awk -v k="${peak[$name]}" 'BEGIN { print k / 1024 }')" "${idle[$name]}"
 done
 echo
-printf '%-34s %12s %12s\n' "ratio" "startup" "peak memory"
-printf '%-34s %12s %12s\n' "quiz / (a)" "$(ratio "${startup[quiz]}" "${startup[empty]}")" "$(ratio "${peak[quiz]}" "${peak[empty]}")"
-printf '%-34s %12s %12s\n' "quiz / (b)" "$(ratio "${startup[quiz]}" "${startup[handwritten]}")" "$(ratio "${peak[quiz]}" "${peak[handwritten]}")"
+# The fastest run shows the cost itself; the median also carries the noise
+# of whatever else the machine is doing.
+printf '%-34s %12s %12s %12s\n' "ratio" "startup" "fastest" "peak memory"
+for base in empty handwritten; do
+  [ $base = empty ] && label="quiz / (a)" || label="quiz / (b)"
+  printf '%-34s %12s %12s %12s\n' "$label" "$(ratio "${startup[quiz]}" "${startup[$base]}")" \
+    "$(ratio "${fastest[quiz]}" "${fastest[$base]}")" "$(ratio "${peak[quiz]}" "${peak[$base]}")"
+done
 echo
 echo "Program files (bytes):"
 printf '  %-32s %12s\n' "Linux project1" "$(size_of "$quiz")"
