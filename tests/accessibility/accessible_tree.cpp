@@ -13,7 +13,6 @@ Node Read(QAccessibleInterface& object) {
   node.checkable = state.checkable;
   node.checked = state.checked;
   node.invisible = state.invisible;
-  node.focused = state.focused;
   for (int i = 0; i < object.childCount(); ++i) {
     if (QAccessibleInterface* child = object.child(i)) node.children.push_back(Read(*child));
   }

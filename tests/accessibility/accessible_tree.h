@@ -15,7 +15,6 @@ struct Node {
   bool checkable = false;
   bool checked = false;
   bool invisible = false;
-  bool focused = false;
   std::vector<Node> children;
 };
 
