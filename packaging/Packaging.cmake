@@ -11,6 +11,9 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_SYSTEM_NAME windows-x64)
+  # The release build is linked without symbols already; the zip carries
+  # the very file that was built and tested.
+  set(CPACK_STRIP_FILES OFF)
 elseif(TARGET project1)
   include(GNUInstallDirs)
   install(TARGETS project1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
@@ -49,6 +52,7 @@ elseif(TARGET project1)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+  set(CPACK_STRIP_FILES ON)
 endif()
 
 set(CPACK_PACKAGE_NAME quiz)
@@ -58,6 +62,5 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Three multiple-choice questions in German
 set(CPACK_PACKAGE_DESCRIPTION
     "A small quiz for one player: three questions in German, a notice after each answer, and the score at the end. It runs as a desktop window (Qt) or, without a display, in the terminal.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 include(CPack)

@@ -21,7 +21,7 @@ packages=(
   # sanitizers, fuzzing, leak checks
   clang libclang-rt-14-dev valgrind
   # packaging checks
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file unzip
   # screenshots for the README (make screenshots)
   imagemagick xterm fonts-dejavu-core fonts-wine
 )

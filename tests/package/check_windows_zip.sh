@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Usage: check_windows_zip.sh BUILD_DIR
+# Builds the Windows zip from a cross-built tree and checks that it holds
+# project1.exe alone, at its top, as the 64-bit GUI program that was built.
+set -euo pipefail
+build_dir=$1
+
+for tool in cpack unzip file cmp; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "error: $tool is missing; run scripts/install-deps.sh" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; echo "error: cpack could not build the zip" >&2; exit 1; }
+zips=("$work"/out/*.zip)
+[ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || { echo "error: expected one .zip, got: ${zips[*]}" >&2; exit 1; }
+echo "zip: $(basename "${zips[0]}")"
+
+entries=$(unzip -Z1 "${zips[0]}")
+if [ "$entries" != "project1.exe" ]; then
+  echo "FAIL: the zip should hold project1.exe alone, it holds:" >&2
+  echo "$entries" >&2
+  exit 1
+fi
+unzip -q "${zips[0]}" -d "$work/unpacked"
+program=$work/unpacked/project1.exe
+file -b "$program" | grep -q 'PE32+ executable (GUI) x86-64' \
+  || { echo "FAIL: project1.exe is not a 64-bit Windows GUI program: $(file -b "$program")" >&2; exit 1; }
+cmp -s "$program" "$build_dir/src/project1.exe" \
+  || { echo "FAIL: project1.exe in the zip differs from the one built" >&2; exit 1; }
+echo "zip checks passed"
