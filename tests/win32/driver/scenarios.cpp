@@ -226,6 +226,31 @@ void PlayByKeyboard(const std::wstring& program_path) {
   CloseAndExpectExit(program, program.Form(L"Form1"), "the result view");
 }
 
+// The quiz by mouse, with clicks made as the system's own pointer input
+// rather than messages to the controls.
+void PlayByMouse(const std::wstring& program_path) {
+  RemoteProgram program(program_path);
+  const std::array<int, 3> answers{0, 2, 1};
+  const std::array<const wchar_t*, 3> notices{kRight, kWrong, kRight};
+  HWND label = nullptr;
+  for (std::size_t question = 0; question < kWindows.size(); ++question) {
+    const QuestionWindow& window = kWindows[question];
+    HWND form = ExpectQuestionShown(program, window);
+    if (question == 0) label = program.Control(form, L"Label1");
+    HWND answer = program.Control(form, window.answers[answers[question]]);
+    ClickWithMouse(answer);
+    WaitUntil([&] { return IsChecked(answer); }, "'" + Narrow(window.answers[answers[question]]) + "' to be chosen");
+    ClickWithMouse(program.Control(form, L"Button1"));
+    const NoticeSeen notice = program.WaitForNotice();
+    Expect(notice.texts == std::vector<std::wstring>{notices[question]},
+           "the notice after the mouse click on " + Narrow(window.title) + " is not '" + Narrow(notices[question]) + "'");
+    ClickWithMouse(program.Control(notice.window, L"OK"));
+    WaitUntil([&] { return !IsWindow(notice.window) || !IsWindowVisible(notice.window); }, "the notice to close");
+  }
+  ExpectResultView(program, label, kWindows[0].answers[0], 2);
+  CloseAndExpectExit(program, program.Form(L"Form1"), "the result view");
+}
+
 }  // namespace
 
 const std::map<std::string, Scenario>& Scenarios() {
@@ -241,6 +266,7 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"close_second_window", CloseQuestionWindow(1)},
       {"close_third_window", CloseQuestionWindow(2)},
       {"keyboard", PlayByKeyboard},
+      {"mouse", PlayByMouse},
   };
   return kScenarios;
 }

@@ -85,6 +85,24 @@ void PressKey(HWND target, WORD virtual_key) {
   PostMessageW(target, WM_KEYUP, virtual_key, 1 | scan | (LPARAM{1} << 30) | (LPARAM{1} << 31));
 }
 
+void ClickWithMouse(HWND window) {
+  RECT place{};
+  GetWindowRect(window, &place);
+  // Absolute pointer coordinates run from 0 to 65535 across the screen.
+  const LONG x = MulDiv((place.left + place.right) / 2, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  const LONG y = MulDiv((place.top + place.bottom) / 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  INPUT clicks[3]{};
+  for (INPUT& click : clicks) {
+    click.type = INPUT_MOUSE;
+    click.mi.dx = x;
+    click.mi.dy = y;
+  }
+  clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  Expect(SendInput(3, clicks, sizeof(INPUT)) == 3, "the system took no mouse input");
+}
+
 NoticeSeen WaitForNotice(DWORD process_id) {
   NoticeSeen notice;
   WaitUntil(

@@ -42,6 +42,9 @@ bool IsChecked(HWND button);
 HWND FocusOf(DWORD thread_id);
 // A key press (down and up) posted to `target`.
 void PressKey(HWND target, WORD virtual_key);
+// A left click at the middle of `window`, made as mouse input of the system
+// (the pointer moves there first), so it reaches whatever is on top there.
+void ClickWithMouse(HWND window);
 
 enum class Dismissal { OkButton, EscapeKey, EnterKey, CloseBox };
 
