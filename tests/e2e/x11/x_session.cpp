@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +32,9 @@ Clock::time_point After(double seconds) {
 // just gone is no reason to end the test run (Xlib's default would exit).
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
+// Even a test killed outright (a timeout) must leave no server or program behind.
+void EndWithTheTest() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
 void Stop(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
@@ -50,6 +54,7 @@ XSession::XSession() {
   if (pipe(pipe_fds) != 0) return;
   server_ = fork();
   if (server_ == 0) {
+    EndWithTheTest();
     close(pipe_fds[0]);
     const std::string fd = std::to_string(pipe_fds[1]);
     const int null = open("/dev/null", O_WRONLY);
@@ -80,6 +85,7 @@ XSession::~XSession() {
 void XSession::StartProgram(const std::string& path) {
   program_ = fork();
   if (program_ == 0) {
+    EndWithTheTest();
     setenv("DISPLAY", display_name_.c_str(), 1);
     setenv("QUIZ_FRONTEND", "qt", 1);
     unsetenv("WAYLAND_DISPLAY");
