@@ -115,8 +115,12 @@ stop_program
 
 echo "Windows program under Wine (first start prepares a Wine prefix)"
 wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
-# With no window manager on the server, Wine draws the Windows frames itself.
+# With no window manager on the server, Wine draws the Windows frames itself;
+# their caption buttons are glyphs of the Marlett font.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$work/wineboot.log" 2>&1
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 LC_ALL=C.UTF-8 wine "$windows_program" </dev/null >"$work/wine.log" 2>&1 &
 program_pid=$!
 play_and_shoot windows project1 || { cat "$work/wine.log" >&2; exit 1; }
