@@ -5,6 +5,7 @@
 # time to Form1 being mapped and of peak memory, processor time used while
 # idle for 10 s with Form1 open, and the sizes of the program files.
 set -euo pipefail
+source "$(dirname "$0")/lib/xvfb.sh"
 build_dir=$1
 windows_exe=${2:-}
 runs=${3:-15}
@@ -19,25 +20,13 @@ for file in "$observer" "$quiz" "$empty" "$handwritten"; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q . "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q . "$work/display" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "error: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_xvfb "$work"
 # Every program on the same footing: Qt on the X server, no session services.
 unset QUIZ_FRONTEND QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export QT_ACCESSIBILITY=0 XDG_RUNTIME_DIR=$work

@@ -8,6 +8,7 @@
 # so the same keys play all three. A WINE_PREFIX kept between runs saves
 # preparing a new one each time.
 set -euo pipefail
+source "$(dirname "$0")/lib/xvfb.sh"
 linux_program=$(realpath "$1")
 windows_program=$(realpath "$2")
 out_dir=$3
@@ -25,7 +26,7 @@ done
 mkdir -p "$out_dir"
 
 work=$(mktemp -d)
-xvfb_pid="" program_pid=""
+program_pid=""
 export WINEPREFIX=${wine_prefix:-$work/wine} WINEDEBUG=-all
 [ -n "$wine_prefix" ] && mkdir -p "$wine_prefix" && WINEPREFIX=$(realpath "$wine_prefix")
 stop_program() {
@@ -38,24 +39,13 @@ stop_program() {
 cleanup() {
   stop_program
   if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A black screen without a window manager: pictures show the windows alone.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q . "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q . "$work/display" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "error: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_xvfb "$work" -br
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 wait_for_window() {  # title -> window id

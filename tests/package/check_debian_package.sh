@@ -6,6 +6,7 @@
 # theme at every size of the Windows icon, valid AppStream metadata, and
 # dependencies that apt can resolve. Leaves nothing behind.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 build_dir=$1 make_icon=$2 icon_svg=$3
 app_id=de.quizprogramm.Quiz
 
@@ -17,12 +18,13 @@ for tool in cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb 
 done
 
 work=$(mktemp -d)
-xvfb_pid="" program_pid=""
+program_pid=""
 cleanup() {
-  for pid in $program_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  stop_private_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -87,15 +89,7 @@ done
 # The desktop entry's command, run the way a launcher does, opens Form1.
 if [ -f "$desktop" ] && [ -x "$program" ]; then
   command_line=$(sed -n 's/^Exec=//p' "$desktop")
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    grep -q . "$work/display" 2>/dev/null && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  grep -q . "$work/display" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "error: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
+  start_private_xvfb "$work"
   # No terminal: the program has to choose its desktop front end by itself.
   (unset QUIZ_FRONTEND QT_QPA_PLATFORM WAYLAND_DISPLAY; PATH="$root/usr/bin:$PATH" exec $command_line) \
     </dev/null >"$work/program.log" 2>&1 &
