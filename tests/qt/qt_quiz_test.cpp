@@ -188,6 +188,15 @@ TEST_F(QtQuiz, KeyboardAloneChoosesAndConfirms) {
   EXPECT_EQ(Unit1::Form1->RadioGroup1->ItemIndex(), 1);
 }
 
+TEST_F(QtQuiz, EveryWindowShowsTheProgramIconAtEverySizeItCarries) {
+  RunProgram([&] {
+    QWidget* window = qt_player::VisibleWindow("Form1");
+    ASSERT_NE(window, nullptr);
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  });
+}
+
 TEST_F(QtQuiz, ClosingTheFirstWindowEndsTheProgramAtOnce) {
   RunProgram([&] { qt_player::VisibleWindow("Form1")->close(); });
   EXPECT_TRUE(toolkit::Application->Terminated());

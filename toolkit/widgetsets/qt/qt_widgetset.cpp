@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qt_peers.h"
+#include "qt_program_icon.h"
 
 namespace toolkit::qt {
 
@@ -21,6 +22,7 @@ class QtWidgetSet : public WidgetSet {
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFormWindow);
+    UseProgramIcon();
   }
 
   std::string Name() const override { return "qt"; }
