@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "frontend_choice.h"
+#include "running_program.h"
 #include "tty_widgetset.h"
 #include "toolkit/widgetset.h"
 #ifdef QUIZ_WITH_QT
@@ -21,11 +21,7 @@ constexpr bool kWithQt = true;
 constexpr bool kWithQt = false;
 #endif
 
-std::string ProgramName() {
-  std::error_code error;
-  const auto running = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? "program" : running.stem().string();
-}
+std::string ProgramName() { return std::filesystem::path(RunningProgramPath()).stem().string(); }
 
 }  // namespace
 

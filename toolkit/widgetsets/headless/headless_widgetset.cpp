@@ -1,8 +1,6 @@
 #include "headless_widgetset.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "running_program.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
@@ -47,11 +45,7 @@ std::string DismissalName(Dismissal how) {
 
 }  // namespace
 
-HeadlessWidgetSet::HeadlessWidgetSet() {
-  std::error_code error;
-  const auto running = std::filesystem::read_symlink("/proc/self/exe", error);
-  executable_path_ = error ? "program" : running.string();
-}
+HeadlessWidgetSet::HeadlessWidgetSet() : executable_path_(RunningProgramPath()) {}
 
 HeadlessWidgetSet& HeadlessWidgetSet::Append(Action action) {
   script_.push_back(std::move(action));

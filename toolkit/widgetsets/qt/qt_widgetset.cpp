@@ -5,11 +5,11 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
-#include <filesystem>
 #include <string>
 
 #include "qt_peers.h"
 #include "qt_program_icon.h"
+#include "running_program.h"
 
 namespace toolkit::qt {
 
@@ -17,7 +17,8 @@ namespace {
 
 class QtWidgetSet : public WidgetSet {
  public:
-  QtWidgetSet() : program_name_(ProgramPath()), argv_{program_name_.data(), nullptr}, app_(argc_, argv_) {
+  // Qt wants a program name before it can tell the running file itself.
+  QtWidgetSet() : program_name_(RunningProgramPath()), argv_{program_name_.data(), nullptr}, app_(argc_, argv_) {
     // The core decides when the program ends (the main window or the last
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -71,13 +72,6 @@ class QtWidgetSet : public WidgetSet {
   static QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
   static QWidget& ParentWidget(ControlPeer& parent) { return *dynamic_cast<QtPeer&>(parent).Widget(); }
-
-  // Qt wants a program name before it can tell the running file itself.
-  static std::string ProgramPath() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("program") : path.string();
-  }
 
   std::string program_name_;
   int argc_ = 1;

@@ -2,13 +2,12 @@
 
 #include <curses.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "form_view.h"
 #include "notice_layout.h"
 #include "painter.h"
+#include "running_program.h"
 #include "terminal.h"
 #include "text.h"
 #include "window_input.h"
@@ -25,12 +24,7 @@ bool PressedAt(const MEVENT& event, const CellRect& rect) {
 
 class TtyWidgetSet : public WidgetSet {
  public:
-  TtyWidgetSet() {
-    UseUtf8Locale();
-    std::error_code error;
-    const auto running = std::filesystem::read_symlink("/proc/self/exe", error);
-    executable_path_ = error ? "program" : running.string();
-  }
+  TtyWidgetSet() : executable_path_(RunningProgramPath()) { UseUtf8Locale(); }
 
   std::string Name() const override { return "tty"; }
   std::string ExecutablePath() const override { return executable_path_; }
