@@ -3,6 +3,7 @@
 # Renders the icon's picture at every size Windows asks for (256 down to 16
 # pixels, 32 bits per pixel with alpha) and packs them into one .ico file.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/require-tools.sh"
 
 if [ $# -ne 2 ]; then
   echo "usage: $0 SOURCE.svg OUTPUT.ico" >&2
@@ -11,12 +12,7 @@ fi
 source_svg=$1
 output_ico=$2
 
-for tool in rsvg-convert icotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "error: $tool is missing; run scripts/install-deps.sh (packages librsvg2-bin and icoutils)" >&2
-    exit 1
-  fi
-done
+require_tools rsvg-convert icotool
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

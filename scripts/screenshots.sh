@@ -8,18 +8,14 @@
 # so the same keys play all three. A WINE_PREFIX kept between runs saves
 # preparing a new one each time.
 set -euo pipefail
+source "$(dirname "$0")/lib/require-tools.sh"
 source "$(dirname "$0")/lib/xvfb.sh"
 linux_program=$(realpath "$1")
 windows_program=$(realpath "$2")
 out_dir=$3
 wine_prefix=${4:-}
 
-for tool in Xvfb xdotool import xterm wine wineserver; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "error: $tool is missing; run scripts/install-deps.sh" >&2
-    exit 1
-  fi
-done
+require_tools Xvfb xdotool import xterm wine wineserver
 for file in "$linux_program" "$windows_program"; do
   [ -f "$file" ] || { echo "error: $file is missing; run 'make screenshots', which builds it" >&2; exit 1; }
 done

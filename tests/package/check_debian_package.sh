@@ -6,16 +6,12 @@
 # theme at every size of the Windows icon, valid AppStream metadata, and
 # dependencies that apt can resolve. Leaves nothing behind.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 build_dir=$1 make_icon=$2 icon_svg=$3
 app_id=de.quizprogramm.Quiz
 
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "error: $tool is missing; run scripts/install-deps.sh" >&2
-    exit 1
-  fi
-done
+require_tools cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool
 
 work=$(mktemp -d)
 program_pid=""

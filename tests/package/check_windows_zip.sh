@@ -3,14 +3,10 @@
 # Builds the Windows zip from a cross-built tree and checks that it holds
 # project1.exe alone, at its top, as the 64-bit GUI program that was built.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 build_dir=$1
 
-for tool in cpack unzip file cmp; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "error: $tool is missing; run scripts/install-deps.sh" >&2
-    exit 1
-  fi
-done
+require_tools cpack unzip file cmp
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

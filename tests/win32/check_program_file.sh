@@ -6,14 +6,10 @@
 # promises, the three window descriptions as RCDATA taken unchanged from
 # SOURCE_DIR, and no version information.
 set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 program=$1 source_dir=$2
 
-for tool in file x86_64-w64-mingw32-objdump wrestool icotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "error: $tool is missing; run scripts/install-deps.sh (packages file, binutils-mingw-w64-x86-64, icoutils)" >&2
-    exit 1
-  fi
-done
+require_tools file x86_64-w64-mingw32-objdump wrestool icotool
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,14 +3,10 @@
 # Makes a fresh Wine prefix for the scenarios of this test run, without the
 # .NET and HTML engines nobody here needs (their installers would ask).
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 prefix=$1
 
-for tool in wine wineboot wineserver; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "error: $tool is missing; run scripts/install-deps.sh (packages wine, wine64)" >&2
-    exit 1
-  fi
-done
+require_tools wine wineboot wineserver
 
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true' EXIT

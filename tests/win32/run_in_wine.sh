@@ -4,16 +4,12 @@
 # and stops Wine and the X server again, whatever happened. The exit status
 # is the program's.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 prefix=$1
 shift
 
-for tool in wine wineserver Xvfb; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "error: $tool is missing; run scripts/install-deps.sh (packages wine, wine64, xvfb)" >&2
-    exit 1
-  fi
-done
+require_tools wine wineserver Xvfb
 
 work=$(mktemp -d)
 cleanup() {

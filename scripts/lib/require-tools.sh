@@ -1,0 +1,12 @@
+# Sourced by scripts and tests: `require_tools TOOL...` stops with a message
+# naming the first tool that is missing (scripts/install-deps.sh installs them all).
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "error: $tool is missing; run scripts/install-deps.sh, which installs it" >&2
+      exit 1
+    fi
+  done
+}
