@@ -1,0 +1,51 @@
+// Runs the program in the page as a C run-time would: main() without
+// arguments, then exit() with what main returned, which releases the windows
+// and ends the program. The page's own line (#status) says what state the
+// program is in when no window shows.
+'use strict';
+
+const QuizPage = (() => {
+  const status = () => document.getElementById('status');
+
+  function say(text, restartLink) {
+    const line = status();
+    line.textContent = text;
+    if (restartLink) {
+      const link = document.createElement('a');
+      link.href = location.href;
+      link.textContent = restartLink;
+      line.append(' ', link);
+    }
+    line.hidden = false;
+  }
+
+  function programShown() {
+    status().hidden = true;
+  }
+
+  function ended() {
+    say('Das Programm ist beendet. Neu starten:', 'Seite neu laden');
+  }
+
+  function failed(reason) {
+    say(`Das Programm wurde wegen eines Fehlers beendet (${reason}).`, 'Seite neu laden');
+  }
+
+  return {say, programShown, ended, failed};
+})();
+
+var Module = {
+  noInitialRun: true,
+  // The program's own name: notices carry it as their title.
+  thisProgram: 'project1.js',
+  onRuntimeInitialized() {
+    Module.ccall('main', 'number', [], [], {async: true})
+      .then((status) => Module._exit(status))
+      .catch((error) => {
+        // exit() leaves by throwing; only other errors are failures.
+        if (!error || error.name !== 'ExitStatus') QuizPage.failed(String(error));
+      });
+  },
+  onExit: QuizPage.ended,
+  onAbort: (reason) => QuizPage.failed(String(reason)),
+};
