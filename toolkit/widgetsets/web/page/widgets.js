@@ -268,6 +268,11 @@ const QuizWidgets = (() => {
       ok.addEventListener('click', () => dialog.close());
       buttons.append(ok);
       dialog.append(bar, message, buttons);
+      // As in a desktop message box, a click beside the buttons (on the text,
+      // the frame or the page beneath) leaves the focus on OK.
+      dialog.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('button')) event.preventDefault();
+      });
       dialog.addEventListener('close', () => {
         dialog.remove();
         resolve();
