@@ -2,6 +2,7 @@
 # Both install whatever Debian packages are missing first.
 
 .PHONY: run test deps build sanitize-test fuzz test-windows package-builds package screenshots bench
+.PHONY: web serve-web test-web bench-web
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
 # `make test` runs a short pass of FUZZ_TEST_SECONDS.
@@ -22,6 +23,7 @@ test: build
 	ctest --preset linux
 	$(MAKE) --no-print-directory sanitize-test
 	$(MAKE) --no-print-directory test-windows
+	$(MAKE) --no-print-directory test-web
 	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
 
 # Every test again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
@@ -40,6 +42,23 @@ test-windows: deps
 	cmake --build --preset windows
 	ctest --preset windows
 
+# The quiz as a web page: a folder of static files (build/web/site) that any
+# web host can serve as it is.
+web: deps
+	cmake --preset web
+	cmake --build --preset web
+
+# Serves that folder to this machine only, with Python's static file server.
+WEB_PORT ?= 8080
+serve-web: web
+	@echo "The quiz is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server --bind 127.0.0.1 --directory build/web/site $(WEB_PORT)
+
+# The page played in headless Chromium.
+test-web: web
+	bash scripts/install-node-modules.sh
+	ctest --preset web
+
 # Release builds of the Linux and the Windows program, shared by the packages
 # and the screenshots.
 package-builds: deps
@@ -48,11 +67,13 @@ package-builds: deps
 	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF
 	cmake --build build/package/windows
 
-# The Debian package and the Windows zip, under build/package/*/packages/.
-package: package-builds
+# The Debian package and the Windows zip, under build/package/*/packages/,
+# and the web page's folder as a zip under build/web/packages/.
+package: package-builds web
 	cd build/package/linux && cpack -G DEB
 	cd build/package/windows && cpack -G ZIP
-	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip
+	cd build/web && cpack -G ZIP
+	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip build/web/packages/*.zip
 
 # Pictures of the real programs (Qt, Windows under Wine, terminal) for the README.
 screenshots: package-builds

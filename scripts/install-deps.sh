@@ -24,6 +24,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file unzip
   # screenshots for the README (make screenshots)
   imagemagick xterm fonts-dejavu-core fonts-wine
+  # the web page (make web) and its tests in a browser: Emscripten with the
+  # acorn module its optimizer needs, Node for the test runner, Chromium
+  emscripten node-acorn nodejs chromium
 )
 
 missing=()
@@ -32,6 +35,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# Some Node builds bring npm themselves; Debian's npm package would clash with them.
+command -v npm >/dev/null || missing+=(npm)
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
