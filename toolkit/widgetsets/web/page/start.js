@@ -1,9 +1,8 @@
-// Runs the program in the page as a C run-time would: main() without
-// arguments, then exit() with what main returned, which releases the windows
-// and ends the program. The page's own line (#status) says what state the
-// program is in when no window shows.
-'use strict';
-
+// Linked into the program's script ahead of Emscripten's own code: runs the
+// program in the page as a C run-time would, main() without arguments, then
+// exit() with what main returned, which releases the windows and ends the
+// program. The page's own line (#status) says what state the program is in
+// while no window shows.
 const QuizPage = (() => {
   const status = () => document.getElementById('status');
 
@@ -34,7 +33,7 @@ const QuizPage = (() => {
   return {say, programShown, ended, failed};
 })();
 
-var Module = {
+Object.assign(Module, {
   noInitialRun: true,
   // The program's own name: notices carry it as their title.
   thisProgram: 'project1.js',
@@ -48,4 +47,4 @@ var Module = {
   },
   onExit: QuizPage.ended,
   onAbort: (reason) => QuizPage.failed(String(reason)),
-};
+});

@@ -1,9 +1,8 @@
-// The page side of the web widget set. The program (project1.wasm) makes and
-// changes the elements of its windows through these functions, each element
-// named by the number its peer was given; what the player does is queued
-// here and fetched by the program's event loop, which judges it.
-'use strict';
-
+// The page side of the web widget set, linked into the program's script
+// (project1.js) ahead of Emscripten's own code. The program makes and changes
+// the elements of its windows through these functions, each element named by
+// the number its peer was given; what the player does is queued here and
+// fetched by the program's event loop, which judges it.
 const QuizWidgets = (() => {
   const kEvent = {click: 1, choose: 2, closeRequest: 3};
   const elements = new Map();
@@ -233,7 +232,7 @@ const QuizWidgets = (() => {
     const record = elements.get(id);
     if (!record) return;
     record.node.remove();
-    for (const [key, other] of elements) if (!other.node.isConnected) elements.delete(key);
+    elements.forEach((other, key) => { if (!other.node.isConnected) elements.delete(key); });
   }
 
   function measureText(text) {
