@@ -76,8 +76,10 @@ package: package-builds web
 	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip build/web/packages/*.zip
 
 # Pictures of the real programs (Qt, Windows under Wine, terminal) for the README.
-screenshots: package-builds
+screenshots: package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
+	bash scripts/install-node-modules.sh
+	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 
 # Start-up, memory and idle processor use against two plain Qt programs.
 BENCH_RUNS ?= 15
@@ -85,3 +87,10 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_TESTS=OFF -DQUIZ_BENCH=ON
 	cmake --build build/bench
 	bash scripts/bench.sh build/bench "$(firstword $(wildcard build/package/windows/src/project1.exe build/windows/src/project1.exe))" $(BENCH_RUNS)
+	$(MAKE) --no-print-directory bench-web
+
+# The web page's start-up in headless Chromium against a hand-written static
+# page of the same Form1, and the page folder's transfer size.
+bench-web: web
+	bash scripts/install-node-modules.sh
+	node bench/web/page_startup.mjs build/web/site $(BENCH_RUNS)

@@ -9,6 +9,7 @@ const QuizWidgets = (() => {
   const queue = [];
   let wakeEventLoop = null;
   let topLayer = 0;
+  let frontWindow = null;
 
   const desktop = () => document.getElementById('desktop');
 
@@ -119,6 +120,7 @@ const QuizWidgets = (() => {
   function bringToFront(id) {
     const record = elements.get(id);
     record.node.style.zIndex = String(++topLayer);
+    frontWindow = record.node;
     const stops = tabStops(record.content);
     if (stops.length > 0 && !record.node.contains(document.activeElement)) focusInto(stops[0], true);
   }
@@ -278,8 +280,20 @@ const QuizWidgets = (() => {
       }, {once: true});
       document.body.append(dialog);
       dialog.showModal();
+      centreOverFrontWindow(dialog);
       ok.focus();
     });
+  }
+
+  // Like a desktop message box, the notice opens over the window it belongs to.
+  function centreOverFrontWindow(dialog) {
+    if (!frontWindow || frontWindow.hidden) return;
+    const owner = frontWindow.getBoundingClientRect();
+    const own = dialog.getBoundingClientRect();
+    const room = document.documentElement;
+    const left = Math.max(0, Math.min(owner.left + (owner.width - own.width) / 2, room.clientWidth - own.width));
+    const top = Math.max(0, Math.min(owner.top + (owner.height - own.height) / 2, room.clientHeight - own.height));
+    Object.assign(dialog.style, {inset: 'auto', margin: '0', left: `${left}px`, top: `${top}px`});
   }
 
   function showFatalError(title, message) {
