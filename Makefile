@@ -75,7 +75,8 @@ package: package-builds web
 	cd build/web && cpack -G ZIP
 	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip build/web/packages/*.zip
 
-# Pictures of the real programs (Qt, Windows under Wine, terminal) for the README.
+# Pictures of the real programs (Qt, Windows under Wine, terminal, web page)
+# for the README.
 screenshots: package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
 	bash scripts/install-node-modules.sh
