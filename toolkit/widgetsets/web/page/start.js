@@ -37,6 +37,14 @@ Object.assign(Module, {
   noInitialRun: true,
   // The program's own name: notices carry it as their title.
   thisProgram: 'project1.js',
+  // index.html started compiling project1.wasm before this script arrived.
+  instantiateWasm(imports, receiveInstance) {
+    quizProgram
+      .then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => receiveInstance(instance))
+      .catch((error) => QuizPage.failed(String(error)));
+    return {};
+  },
   onRuntimeInitialized() {
     Module.ccall('main', 'number', [], [], {async: true})
       .then((status) => Module._exit(status))
