@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 
 // Texts cross as a pointer and a byte count: a std::string_view need not end in

@@ -37,7 +37,6 @@ class WebLabelPeer : public ControlPeer, public PagePeer {
  public:
   WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent);
   void Update(Change change) override;
-  void Deliver(const page::Event& /*event*/) override {}
 
  private:
   TLabel& label_;

@@ -19,8 +19,9 @@ class PagePeer {
   virtual ~PagePeer();
 
   int Element() const { return element_; }
-  // The player acted on this peer's element; the core judges whether it counts.
-  virtual void Deliver(const page::Event& event) = 0;
+  // The player acted on this peer's element; the core judges whether it
+  // counts. Elements that take no input leave it at this.
+  virtual void Deliver(const page::Event& /*event*/) {}
 
  protected:
   explicit PagePeer(class WebWidgetSet& widgets);

@@ -6,6 +6,8 @@
 const QuizPage = (() => {
   const status = () => document.getElementById('status');
 
+  let failure = false;
+
   function say(text, restartLink) {
     const line = status();
     line.textContent = text;
@@ -22,15 +24,19 @@ const QuizPage = (() => {
     status().hidden = true;
   }
 
-  function ended() {
-    say('Das Programm ist beendet. Neu starten:', 'Seite neu laden');
+  // The program ended by itself; after a failure the line keeps saying why.
+  function ended(status) {
+    if (failure) return;
+    if (status === 0) say('Das Programm ist beendet. Neu starten:', 'Seite neu laden');
+    else failed(`Status ${status}`);
   }
 
   function failed(reason) {
+    failure = true;
     say(`Das Programm wurde wegen eines Fehlers beendet (${reason}).`, 'Seite neu laden');
   }
 
-  return {say, programShown, ended, failed};
+  return {programShown, ended, failed};
 })();
 
 Object.assign(Module, {

@@ -297,7 +297,7 @@ const QuizWidgets = (() => {
   }
 
   function showFatalError(title, message) {
-    QuizPage.say(`${title}: ${message}`);
+    QuizPage.failed(`${title}: ${message}`);
   }
 
   window.addEventListener('resize', placeAllWindows);
