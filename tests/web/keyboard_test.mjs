@@ -14,6 +14,15 @@ async function focused(quiz) {
   });
 }
 
+// Presses the focused button with `press`, expects "Korrekt" and dismisses
+// the notice with `dismiss`.
+async function confirmRightAnswer(quiz, press, dismiss) {
+  await quiz.page.keyboard.press(press);
+  assert.equal((await quiz.readNotice()).text, 'Korrekt');
+  await quiz.page.keyboard.press(dismiss);
+  await quiz.notice().waitFor({state: 'detached'});
+}
+
 describe('keyboard only', () => {
   let browser;
   before(async () => { browser = await startBrowser(); });
@@ -33,10 +42,7 @@ describe('keyboard only', () => {
     assert.equal(await focused(quiz), 'answer eine Augenerkrankung', 'Tab goes round the window');
     await keys.press('Shift+Tab');
     assert.equal(await focused(quiz), 'button Button1');
-    await keys.press('Enter');
-    assert.equal((await quiz.readNotice()).text, 'Korrekt');
-    await keys.press('Enter');
-    await quiz.notice().waitFor({state: 'detached'});
+    await confirmRightAnswer(quiz, 'Enter', 'Enter');
 
     // Form2: arrows move the choice; Space presses the button.
     await quiz.window('Form2').waitFor({state: 'visible'});
@@ -48,10 +54,7 @@ describe('keyboard only', () => {
     await keys.press('ArrowUp');
     assert.equal((await quiz.contents('Form2')).chosen, 0);
     await keys.press('Tab');
-    await keys.press('Space');
-    assert.equal((await quiz.readNotice()).text, 'Korrekt');
-    await keys.press('Escape');
-    await quiz.notice().waitFor({state: 'detached'});
+    await confirmRightAnswer(quiz, 'Space', 'Escape');
 
     // Form3: Shift+Tab from the answers comes round to the button.
     await quiz.window('Form3').waitFor({state: 'visible'});
@@ -59,10 +62,7 @@ describe('keyboard only', () => {
     assert.equal((await quiz.contents('Form3')).chosen, 1);
     await keys.press('Shift+Tab');
     assert.equal(await focused(quiz), 'button Button1');
-    await keys.press('Enter');
-    assert.equal((await quiz.readNotice()).text, 'Korrekt');
-    await keys.press('Enter');
-    await quiz.notice().waitFor({state: 'detached'});
+    await confirmRightAnswer(quiz, 'Enter', 'Enter');
 
     await quiz.window('Form1').waitFor({state: 'visible'});
     assert.equal(await quiz.resultLine(), 'Sie haben 3 Punkte erreicht!');
