@@ -1,5 +1,6 @@
-// On a phone held upright (360 x 640) every window and every notice shows
-// whole, and the quiz is played by tapping.
+// Windows open at their stored place where the screen has room; on a phone
+// held upright (360 x 640) every window and every notice shows whole, and the
+// quiz is played by tapping.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
@@ -20,12 +21,28 @@ async function tap(quiz, locator) {
   await quiz.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
-describe('on a phone', () => {
+describe('window placement', () => {
   let browser;
   before(async () => { browser = await startBrowser(); });
   after(async () => { await browser.stop(); });
 
-  it('shows every window and notice whole and plays by touch', async () => {
+  it('keeps the stored place and size where the screen has room, and fits a smaller screen', async () => {
+    const quiz = await browser.open({viewport: {width: 1280, height: 720}});
+    const form1 = quiz.window('Form1');
+    const frame = await form1.boundingBox();
+    assert.deepEqual([frame.x, frame.y], [495, 179], 'Form1 is not at its stored place');
+    const client = await form1.locator('.client').boundingBox();
+    assert.deepEqual([client.width, client.height], [599, 398], 'the client area is not the stored size');
+
+    // The screen turns into a phone's: the window moves and shrinks as a whole.
+    await quiz.page.setViewportSize(kPhone.viewport);
+    await assertWhollyVisible(form1, 'Form1 after the screen shrank');
+    const scaled = await form1.locator('.client').boundingBox();
+    assert.ok(Math.abs(scaled.width / scaled.height - 599 / 398) < 0.01, 'the window was not scaled uniformly');
+    await quiz.close();
+  });
+
+  it('shows every window and notice whole on a phone and plays by touch', async () => {
     const quiz = await browser.open(kPhone);
     const choices = {Form1: 0, Form2: 2, Form3: 1};
     for (const caption of kQuestionOrder) {
