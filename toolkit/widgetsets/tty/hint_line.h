@@ -12,9 +12,9 @@ class TControl;
 namespace toolkit::tty {
 
 inline constexpr std::wstring_view kAnswersHint =
-    L"Up/Down: answer  Space: choose  Tab: next control  Ctrl+W: close window";
+    L"Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window";
 inline constexpr std::wstring_view kButtonHint =
-    L"Enter/Space: press the button  Tab: next control  Ctrl+W: close window";
+    L"Enter/Space: press the button  Tab: next  Ctrl+W: close window";
 inline constexpr std::wstring_view kNoFocusHint = L"Ctrl+W: close window";
 inline constexpr std::wstring_view kNoticeHint = L"Enter or Esc: OK";
 inline constexpr std::wstring_view kClippedNote = L"(cut off)";

@@ -93,7 +93,7 @@ NoticeLayout LayOutNotice(const NoticeText& notice, TSize area) {
   // One blank cell each side at least, where the text must be broken.
   const std::vector<std::wstring> lines = BrokenIntoLines(notice.text, std::min(text_width, inner - 2));
   const auto count = static_cast<int>(lines.size());
-  if (inner < kOkWidth || area.height < count + 3) return Bare(lines, area);
+  if (inner < kOkWidth || area.height < count + 3) return Bare(BrokenIntoLines(notice.text, area.width), area);
 
   const bool spacious = area.height >= count + 6;  // a blank line above the text, between it and OK, below OK
   const int blank = spacious ? 1 : 0;
