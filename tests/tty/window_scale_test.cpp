@@ -22,6 +22,7 @@ namespace {
 struct TerminalSize {
   std::string name;
   TSize size;
+  bool whole;  // every window shows whole
   friend void PrintTo(const TerminalSize& t, std::ostream* out) { *out << t.name; }
 };
 
@@ -66,31 +67,36 @@ bool AtFullSize(const TForm& form, const WindowLayout& layout) {
          layout.frame.height == CellsAtFullSize(form.ClientHeight(), kPixelsPerRow) + 2;
 }
 
-TEST_P(ShippedWindows, KeepEveryTextWholeAndShowWholeFromEightyByTwentyFour) {
-  const TSize terminal = GetParam().size;
-  const TSize area = Area(terminal);
-  const bool roomy = terminal.width >= 80 && terminal.height >= 24;
+TEST_P(ShippedWindows, KeepEveryTextWholeAndShowWholeFromSeventySevenByTwelve) {
+  const TSize area = Area(GetParam().size);
+  bool all_fit = true;
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) ShowResult();
     for (TForm* form : Windows()) {
       const WindowLayout layout = LayOutWindowIn(*form, area);
       ExpectTextsWhole(*form, layout);
-      if (roomy) {
-        EXPECT_TRUE(Fits(layout, area)) << form->Name() << (pass == 1 ? " (result)" : "");
-      }
+      all_fit = all_fit && Fits(layout, area);
       // Never larger than at full size, however large the terminal.
       EXPECT_LE(layout.frame.width, CellsAtFullSize(form->ClientWidth(), kPixelsPerColumn) + 2);
       EXPECT_LE(layout.frame.height, CellsAtFullSize(form->ClientHeight(), kPixelsPerRow) + 2);
     }
   }
+  EXPECT_EQ(all_fit, GetParam().whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShippedWindows,
-                         ::testing::Values(TerminalSize{"T80x24", {80, 24}}, TerminalSize{"T100x35", {100, 35}},
-                                           TerminalSize{"T132x43", {132, 43}}, TerminalSize{"T60x20", {60, 20}},
-                                           TerminalSize{"T40x12", {40, 12}}, TerminalSize{"T81x17", {81, 17}},
-                                           TerminalSize{"T80x2", {80, 2}}, TerminalSize{"T1x1", {1, 1}},
-                                           TerminalSize{"T1000x500", {1000, 500}}),
+                         ::testing::Values(TerminalSize{"T80x24", {80, 24}, true},
+                                           TerminalSize{"T100x35", {100, 35}, true},
+                                           TerminalSize{"T132x43", {132, 43}, true},
+                                           TerminalSize{"T1000x500", {1000, 500}, true},
+                                           TerminalSize{"SmallestWhole77x12", {77, 12}, true},
+                                           TerminalSize{"T81x17", {81, 17}, true},
+                                           TerminalSize{"OneLineShort77x11", {77, 11}, false},
+                                           TerminalSize{"OneColumnShort76x24", {76, 24}, false},
+                                           TerminalSize{"T60x20", {60, 20}, false},
+                                           TerminalSize{"T40x12", {40, 12}, false},
+                                           TerminalSize{"T80x2", {80, 2}, false},
+                                           TerminalSize{"T1x1", {1, 1}, false}),
                          [](const auto& info) { return info.param.name; });
 
 using ShippedWindowsScale = ShippedWindows;
