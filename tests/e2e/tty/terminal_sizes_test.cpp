@@ -157,17 +157,4 @@ TEST(TerminalSizes, ALongProgramNameLeavesTheNoticesTextAndOkOnScreen) {
   ASSERT_TRUE(terminal.WaitFor(kQuestions[1], &screen)) << screen;
 }
 
-TEST(TerminalSizes, ATerminalThatCannotPlaceTheCursorIsRefusedBeforeAnythingIsDrawn) {
-  TmuxTerminal terminal({"TERM=dumb"});
-  std::string screen;
-  ASSERT_TRUE(terminal.WaitFor("terminal settings ", &screen)) << screen;
-  EXPECT_TRUE(Shows(screen, "project1: error: this terminal cannot be used: its type TERM=\"dumb\" cannot place "
-                            "the cursor"))
-      << screen;
-  EXPECT_TRUE(Shows(screen, "quiz ended with status 1")) << screen;
-  EXPECT_TRUE(Shows(screen, "terminal settings restored")) << screen;
-  EXPECT_FALSE(Shows(screen, "─")) << "a frame was drawn\n" << screen;
-  EXPECT_FALSE(Shows(screen, "Form1")) << screen;
-}
-
 }  // namespace

@@ -1,6 +1,5 @@
 #include "painter.h"
 
-#include <algorithm>
 #include <string>
 
 #include "text.h"
