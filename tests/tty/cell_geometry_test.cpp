@@ -54,6 +54,15 @@ TEST(CellScale, ControlsThatMeetInPixelsMeetInCells) {
   EXPECT_EQ(left.Bottom(), right.row);
 }
 
+TEST(CellRect, OverlapsOnlyWhereBothHaveCells) {
+  const CellRect answers{6, 2, 32, 15};
+  EXPECT_TRUE(answers.Overlaps({37, 16, 5, 1}));
+  EXPECT_FALSE(answers.Overlaps({38, 2, 5, 1})) << "side by side";
+  EXPECT_FALSE(answers.Overlaps({6, 17, 32, 1})) << "one below the other";
+  EXPECT_FALSE(answers.Overlaps({10, 5, 0, 1})) << "an empty label draws nothing";
+  EXPECT_FALSE(CellRect({10, 5, 4, 0}).Overlaps(answers));
+}
+
 struct CellsCase {
   std::string name;
   int pixels;

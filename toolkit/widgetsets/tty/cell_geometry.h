@@ -29,8 +29,10 @@ struct CellRect {
   bool Contains(int at_col, int at_row) const {
     return at_col >= col && at_col < Right() && at_row >= row && at_row < Bottom();
   }
+  bool Empty() const { return width <= 0 || height <= 0; }
   bool Overlaps(const CellRect& other) const {
-    return col < other.Right() && other.col < Right() && row < other.Bottom() && other.row < Bottom();
+    return !Empty() && !other.Empty() && col < other.Right() && other.col < Right() && row < other.Bottom() &&
+           other.row < Bottom();
   }
   CellRect Moved(int by_cols, int by_rows) const { return {col + by_cols, row + by_rows, width, height}; }
 };
