@@ -109,16 +109,34 @@ TEST(TerminalQuiz, WaitsForInputWithoutUsingTheProcessor) {
   EXPECT_LE(ProcessorTicks(pid) - before, 5);
 }
 
-TEST(TerminalQuiz, AnUnknownTerminalTypeIsReportedAndTheProgramFails) {
-  TmuxTerminal terminal({"TERM=no-such-terminal"});
+struct RefusedTerminal {
+  std::string type;
+  std::string reason;
+  friend void PrintTo(const RefusedTerminal& refused, std::ostream* out) { *out << refused.type; }
+};
+
+class TerminalTypes : public ::testing::TestWithParam<RefusedTerminal> {};
+
+// An unknown type, or one that cannot place the cursor: the player reads
+// why, the program fails, and nothing is drawn.
+TEST_P(TerminalTypes, AreReportedBeforeAnythingIsDrawn) {
+  const RefusedTerminal& refused = GetParam();
+  TmuxTerminal terminal({"TERM=" + refused.type});
   std::string screen;
   ASSERT_TRUE(terminal.WaitFor("terminal settings ", &screen)) << screen;
-  EXPECT_TRUE(Shows(screen, "project1: error: this terminal cannot be used: its type TERM=\"no-such-terminal\" "
-                            "is unknown"))
+  EXPECT_TRUE(Shows(screen, "project1: error: this terminal cannot be used: its type TERM=\"" + refused.type +
+                                "\" " + refused.reason))
       << screen;
   EXPECT_TRUE(Shows(screen, "quiz ended with status 1")) << screen;
   EXPECT_TRUE(Shows(screen, "terminal settings restored")) << screen;
+  EXPECT_FALSE(Shows(screen, "─")) << "a frame was drawn\n" << screen;
+  EXPECT_FALSE(Shows(screen, "Form1")) << screen;
 }
+
+INSTANTIATE_TEST_SUITE_P(Refused, TerminalTypes,
+                         ::testing::Values(RefusedTerminal{"no-such-terminal", "is unknown"},
+                                           RefusedTerminal{"dumb", "cannot place the cursor"}),
+                         [](const auto& info) { return info.param.type == "dumb" ? "Dumb" : "Unknown"; });
 
 struct Playthrough {
   std::string name;

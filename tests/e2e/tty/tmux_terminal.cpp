@@ -37,17 +37,31 @@ int Cells(const std::string& utf8) {
   return cells;
 }
 
+// The character in cell `column` of a line, as UTF-8; empty past its end.
+std::string CellOf(const std::string& line, int column) {
+  std::size_t at = 0;
+  for (int cell = 0; at < line.size(); ++cell) {
+    std::size_t next = at + 1;
+    while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
+    if (cell == column) return line.substr(at, next - at);
+    at = next;
+  }
+  return {};
+}
+
 }  // namespace
 
-TmuxTerminal::TmuxTerminal(const std::vector<std::string>& environment) {
+TmuxTerminal::TmuxTerminal(const std::vector<std::string>& environment) : TmuxTerminal(Start{environment}) {}
+
+TmuxTerminal::TmuxTerminal(const Start& start) {
   static std::atomic<int> count{0};
   server_ = "quiz-tty-" + std::to_string(getpid()) + "-" + std::to_string(count++);
   pid_file_ = std::string(QUIZ_TEST_WORK_DIR) + "/" + server_ + ".pid";
   std::string command = "exec env -i PATH=" + Quoted(Environment("PATH", "/usr/bin:/bin")) +
                         " HOME=" + Quoted(Environment("HOME", "/")) + " LANG=C.UTF-8 TERM=screen";
-  for (const std::string& setting : environment) command += " " + Quoted(setting);
-  command += " sh " + Quoted(QUIZ_PLAY_SCRIPT) + " " + Quoted(pid_file_) + " " + Quoted(QUIZ_PROGRAM);
-  Tmux({"new-session", "-d", "-s", "quiz", "-x", std::to_string(kColumns), "-y", std::to_string(kLines), command,
+  for (const std::string& setting : start.environment) command += " " + Quoted(setting);
+  command += " sh " + Quoted(QUIZ_PLAY_SCRIPT) + " " + Quoted(pid_file_) + " " + Quoted(start.program);
+  Tmux({"new-session", "-d", "-s", "quiz", "-x", std::to_string(start.columns), "-y", std::to_string(start.lines), command,
         ";", "set-option", "-g", "remain-on-exit", "on"});
   socket_path_ = Query("#{socket_path}");
 }
@@ -131,4 +145,18 @@ std::pair<int, int> FindOnScreen(const std::string& screen, const std::string& t
     if (at != std::string::npos) return {Cells(line.substr(0, at)), row};
   }
   return {-1, -1};
+}
+
+int FrameHeight(const std::string& screen, const std::string& top) {
+  const auto [column, first] = FindOnScreen(screen, top);
+  if (first < 0) return 0;
+  std::istringstream lines(screen);
+  std::string line;
+  for (int row = 0; std::getline(lines, line); ++row) {
+    if (row <= first) continue;
+    const std::string cell = CellOf(line, column);
+    if (cell == "└") return row - first + 1;
+    if (cell != "│") return 0;
+  }
+  return 0;
 }

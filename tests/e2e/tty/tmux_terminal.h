@@ -17,6 +17,16 @@ class TmuxTerminal {
   // only the given environment added to PATH, HOME, LANG and TERM (so no
   // display either).
   explicit TmuxTerminal(const std::vector<std::string>& environment = {});
+
+  // The same, in a terminal of the given size, and with another copy of the
+  // program where one is named.
+  struct Start {
+    std::vector<std::string> environment;
+    int columns = kColumns;
+    int lines = kLines;
+    std::string program = QUIZ_PROGRAM;
+  };
+  explicit TmuxTerminal(const Start& start);
   ~TmuxTerminal();
   TmuxTerminal(const TmuxTerminal&) = delete;
   TmuxTerminal& operator=(const TmuxTerminal&) = delete;
@@ -52,3 +62,8 @@ class TmuxTerminal {
 
 // The cell where `text` starts on `screen`, as {column, line}; {-1, -1} if absent.
 std::pair<int, int> FindOnScreen(const std::string& screen, const std::string& text);
+
+// The lines a frame takes whose top line holds `top` (such as "┌─ Form1 ─"):
+// from that line down to the "└" under its corner; 0 where the frame is not
+// whole on screen.
+int FrameHeight(const std::string& screen, const std::string& top);

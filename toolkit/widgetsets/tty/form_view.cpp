@@ -5,6 +5,7 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "window_placement.h"
 
 namespace toolkit::tty {
 
@@ -14,14 +15,6 @@ bool TakesFocus(const TControl& control) {
   const bool kind = dynamic_cast<const TButton*>(&control) != nullptr ||
                     dynamic_cast<const TRadioGroup*>(&control) != nullptr;
   return kind && control.IsShowing() && control.Enabled();
-}
-
-// Keeps the span [start, start + length) inside a view of `visible` cells
-// that starts at `scroll`, moving the view as little as possible.
-int ScrollToShow(int scroll, int start, int length, int visible, int total) {
-  if (start + length > scroll + visible) scroll = start + length - visible;
-  if (start < scroll) scroll = start;
-  return std::clamp(scroll, 0, std::max(0, total - visible));
 }
 
 }  // namespace
@@ -77,29 +70,18 @@ void FormView::MoveFocus(int steps) {
 
 TPoint FormView::PlaceOnScreen(const WindowLayout& layout, TSize area) {
   CellRect shown_part = layout.frame;
-  if (const ControlPlace* place = layout.Find(Focused())) {
+  if (const ControlPlace* revealed = layout.Find(revealed_)) {
+    shown_part = revealed->text;
+  } else if (const ControlPlace* place = layout.Find(Focused())) {
     shown_part = place->rect;
     const auto* group = dynamic_cast<const RadioGroupView*>(place->control->Peer());
     if (group != nullptr && group->Cursor() < static_cast<int>(place->answers.size())) {
       shown_part = place->answers[group->Cursor()];
     }
   }
-  TPoint origin;
-  if (layout.frame.width <= area.width) {
-    scroll_.x = 0;
-    origin.x = (area.width - layout.frame.width) / 2;
-  } else {
-    scroll_.x = ScrollToShow(scroll_.x, shown_part.col, shown_part.width, area.width, layout.frame.width);
-    origin.x = -scroll_.x;
-  }
-  if (layout.frame.height <= area.height) {
-    scroll_.y = 0;
-    origin.y = (area.height - layout.frame.height) / 2;
-  } else {
-    scroll_.y = ScrollToShow(scroll_.y, shown_part.row, shown_part.height, area.height, layout.frame.height);
-    origin.y = -scroll_.y;
-  }
-  return origin;
+  const WindowPlace place = PlaceWindow({layout.frame.width, layout.frame.height}, shown_part, area, scroll_);
+  scroll_ = place.scroll;
+  return place.origin;
 }
 
 bool FormView::Clipped(const WindowLayout& layout, TSize area) {
@@ -111,6 +93,15 @@ RadioGroupView::RadioGroupView(TRadioGroup& group) : group_(group) { SetCursor(g
 void RadioGroupView::Update(Change change) {
   if (change == Change::ItemIndex && group_.ItemIndex() >= 0) cursor_ = group_.ItemIndex();
   if (change == Change::Items) SetCursor(cursor_);
+}
+
+LabelView::LabelView(TLabel& label) : label_(label) {}
+
+void LabelView::Update(Change change) {
+  if (change != Change::Caption && change != Change::Visible) return;
+  TForm* form = label_.ParentForm();
+  auto* view = form != nullptr ? dynamic_cast<FormView*>(form->Peer()) : nullptr;
+  if (view != nullptr && label_.Visible()) view->Reveal(label_);
 }
 
 void RadioGroupView::MoveCursor(int steps) { SetCursor(cursor_ + steps); }

@@ -1,7 +1,7 @@
 // The terminal's peers. A window's peer keeps what the core does not: which
 // control has the keyboard focus, which answer the arrow keys point at, and
-// how far a window larger than the terminal is scrolled. Everything else is
-// read from the core whenever the screen is drawn.
+// how far a window larger than the terminal is scrolled, and to what.
+// Everything else is read from the core whenever the screen is drawn.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "window_layout.h"
 
 namespace toolkit {
+class TLabel;
 class TRadioGroup;
 }
 
@@ -50,8 +51,15 @@ class FormView : public FormPeer {
   // Tab (+1) and Shift+Tab (-1), wrapping around.
   void MoveFocus(int steps);
 
+  // A label that takes no focus but has something new to say: a window
+  // larger than the terminal scrolls to it, until the player's next key or
+  // click brings the focus back into view.
+  void Reveal(const TControl& label) { revealed_ = &label; }
+  void FollowFocus() { revealed_ = nullptr; }
+
   // Where the window's top-left corner goes on a screen area of `area`:
-  // centred where it fits, otherwise scrolled just enough to show the focus.
+  // centred where it fits, otherwise scrolled just enough to show the label
+  // revealed or else the focus.
   TPoint PlaceOnScreen(const WindowLayout& layout, TSize area);
   static bool Clipped(const WindowLayout& layout, TSize area);
 
@@ -61,6 +69,7 @@ class FormView : public FormPeer {
   WindowStack& stack_;
   TForm& form_;
   TControl* focused_ = nullptr;
+  const TControl* revealed_ = nullptr;
   TPoint scroll_;
 };
 
@@ -79,7 +88,17 @@ class RadioGroupView : public ControlPeer {
   int cursor_ = 0;
 };
 
-// Buttons and labels: nothing to keep beyond what the core holds.
+// A label's peer: a label given a new text, or shown, is revealed.
+class LabelView : public ControlPeer {
+ public:
+  explicit LabelView(TLabel& label);
+  void Update(Change change) override;
+
+ private:
+  TLabel& label_;
+};
+
+// Buttons: nothing to keep beyond what the core holds.
 class PlainView : public ControlPeer {
  public:
   void Update(Change /*change*/) override {}

@@ -1,6 +1,5 @@
 #include "painter.h"
 
-#include <algorithm>
 #include <string>
 
 #include "text.h"
@@ -11,9 +10,6 @@
 namespace toolkit::tty {
 
 namespace {
-
-constexpr std::wstring_view kChosenMark = L"(•) ";
-constexpr std::wstring_view kOpenMark = L"( ) ";
 
 // A caption set into the top line of a frame: "┌ Caption ───┐".
 void PutFrameCaption(const Canvas& canvas, const CellRect& frame, std::wstring_view caption, attr_t attributes) {
@@ -40,14 +36,13 @@ void PaintRadioGroup(const Canvas& canvas, const TRadioGroup& group, const Contr
 
 void PaintButton(const Canvas& canvas, const TButton& button, const ControlPlace& place, bool focused) {
   const std::wstring caption = WideText(button.Caption());
-  const int width = std::max(place.rect.width, TextWidth(caption) + 4);
-  const int inside = width - 2;
+  const int inside = place.text.width - 2;
   const int before = (inside - TextWidth(caption)) / 2;
   const int after = inside - TextWidth(caption) - before;
   const std::wstring face = L"[" + std::wstring(before, L' ') + caption + std::wstring(after, L' ') + L"]";
   attr_t attributes = focused ? A_REVERSE : A_NORMAL;
   if (!button.Enabled()) attributes |= A_DIM;
-  canvas.Put(place.rect.col, place.rect.row + std::max(0, place.rect.height - 1) / 2, face, attributes);
+  canvas.Put(place.text.col, place.text.row, face, attributes);
 }
 
 }  // namespace
@@ -73,21 +68,21 @@ void PaintWindow(const Canvas& screen, FormView& view, const WindowLayout& layou
     } else if (const auto* button = dynamic_cast<const TButton*>(place.control)) {
       PaintButton(controls, *button, place, has_focus);
     } else {
-      controls.Put(place.rect.col, place.rect.row, WideText(place.control->Caption()));
+      controls.Put(place.text.col, place.text.row, WideText(place.control->Caption()));
     }
   }
 }
 
-void PaintNotice(const Canvas& screen, const NoticeText& notice, const NoticeLayout& layout) {
-  const Canvas box = screen.Inside(layout.frame);
-  const CellRect frame{0, 0, layout.frame.width, layout.frame.height};
-  box.Fill(frame);
-  box.Frame(frame, A_BOLD);
-  PutFrameCaption(box, frame, notice.title, A_BOLD);
-  screen.Put(layout.close_box.col, layout.close_box.row, kCloseBox);
-  // Centred on the second line inside the frame, and kept inside it.
-  const Canvas inside = box.Inside({1, 1, frame.width - 2, frame.height - 2});
-  inside.Put((frame.width - 2 - TextWidth(notice.text)) / 2, 1, notice.text);
+void PaintNotice(const Canvas& screen, const NoticeLayout& layout) {
+  screen.Fill(layout.frame);
+  if (layout.framed) {
+    const Canvas box = screen.Inside(layout.frame);
+    const CellRect frame{0, 0, layout.frame.width, layout.frame.height};
+    box.Frame(frame, A_BOLD);
+    PutFrameCaption(box, frame, layout.title, A_BOLD);
+    screen.Put(layout.close_box.col, layout.close_box.row, kCloseBox);
+  }
+  for (const PlacedText& line : layout.lines) screen.Put(line.col, line.row, line.text);
   screen.Put(layout.ok.col, layout.ok.row, kOkButton, A_REVERSE);
 }
 

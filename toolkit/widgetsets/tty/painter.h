@@ -11,6 +11,6 @@ namespace toolkit::tty {
 // `active`: the window takes keyboard input, so its focus shows.
 void PaintWindow(const Canvas& screen, FormView& view, const WindowLayout& layout, TPoint origin, bool active);
 
-void PaintNotice(const Canvas& screen, const NoticeText& notice, const NoticeLayout& layout);
+void PaintNotice(const Canvas& screen, const NoticeLayout& layout);
 
 }  // namespace toolkit::tty

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "terminal_type.h"
+
 namespace toolkit::tty {
 
 namespace {
@@ -74,6 +76,7 @@ class Terminal::SignalPipe {
 };
 
 Terminal::Terminal() : signals_(std::make_unique<SignalPipe>()) {
+  RequireCursorAddressing();
   // The handlers are in place before curses starts, so that curses keeps its
   // hands off these signals.
   screen_ = newterm(nullptr, stdout, stdin);

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "form_view.h"
+#include "hint_line.h"
 #include "notice_layout.h"
 #include "painter.h"
 #include "running_program.h"
 #include "terminal.h"
 #include "text.h"
 #include "window_input.h"
+#include "window_scale.h"
 
 namespace toolkit::tty {
 
@@ -36,8 +38,8 @@ class TtyWidgetSet : public WidgetSet {
   std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& /*button*/, ControlPeer& /*parent*/) override {
     return std::make_unique<PlainView>();
   }
-  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& /*label*/, ControlPeer& /*parent*/) override {
-    return std::make_unique<PlainView>();
+  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) override {
+    return std::make_unique<LabelView>(label);
   }
   std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) override {
     return std::make_unique<RadioGroupView>(group);
@@ -72,6 +74,9 @@ class TtyWidgetSet : public WidgetSet {
     }
   }
 
+  // A text takes one cell a character; in pixels, that is its size at the
+  // full scale. Where a window is drawn smaller, the layout still gives each
+  // text the cells it needs and the scale keeps them inside the window.
   TSize MeasureText(std::string_view text) const override {
     return {TextWidth(WideText(text)) * kPixelsPerColumn, kPixelsPerRow};
   }
@@ -89,10 +94,11 @@ class TtyWidgetSet : public WidgetSet {
     return *terminal_;
   }
 
-  // The terminal without its bottom line, which holds the key hint.
+  // The terminal without its bottom line, which holds the key hint; a
+  // terminal of one line keeps it for the windows.
   TSize ScreenArea() const {
     const TSize size = terminal_->Size();
-    return {size.width, std::max(0, size.height - 1)};
+    return {size.width, size.height > 1 ? size.height - 1 : size.height};
   }
 
   void Paint(const NoticeText* notice) {
@@ -104,18 +110,16 @@ class TtyWidgetSet : public WidgetSet {
     FormView* active = windows_.Active();
     bool clipped = false;
     for (FormView* view : windows_.ShownBottomFirst()) {
-      const WindowLayout layout = LayOutWindow(view->Form());
+      const WindowLayout layout = LayOutWindowIn(view->Form(), area);
       const TPoint origin = view->PlaceOnScreen(layout, area);
       PaintWindow(windows, *view, layout, origin, view == active && notice == nullptr);
       if (view == active) clipped = FormView::Clipped(layout, area);
     }
+    if (notice != nullptr) PaintNotice(windows, LayOutNotice(*notice, area));
     // The bottom line tells which keys do what.
-    if (notice != nullptr) {
-      PaintNotice(windows, *notice, LayOutNotice(*notice, area));
-      screen.Put(0, area.height, kNoticeHint);
-    } else {
-      screen.Put(0, area.height, clipped ? std::wstring(kClippedHint) + std::wstring(kWindowHint)
-                                         : std::wstring(kWindowHint));
+    if (area.height < size.height) {
+      const TControl* focused = active != nullptr ? active->Focused() : nullptr;
+      screen.Put(0, area.height, notice != nullptr ? NoticeHint() : WindowHint(focused, clipped));
     }
     refresh();
   }
@@ -128,8 +132,9 @@ class TtyWidgetSet : public WidgetSet {
     }
     MEVENT event{};
     if (getmouse(&event) != OK || (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) return;
-    const WindowLayout layout = LayOutWindow(view.Form());
-    const TPoint origin = view.PlaceOnScreen(layout, ScreenArea());
+    const TSize area = ScreenArea();
+    const WindowLayout layout = LayOutWindowIn(view.Form(), area);
+    const TPoint origin = view.PlaceOnScreen(layout, area);
     ClickAt(view, layout, event.x - origin.x, event.y - origin.y);
   }
 

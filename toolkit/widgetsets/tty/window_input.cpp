@@ -23,6 +23,7 @@ void PressOnRadioGroup(TRadioGroup& group, int key) {
 }  // namespace
 
 void PressKey(FormView& view, int key) {
+  view.FollowFocus();
   if (key == kCloseWindowKey) {
     view.Form().CloseRequested();
     return;
@@ -44,6 +45,7 @@ void PressKey(FormView& view, int key) {
 }
 
 void ClickAt(FormView& view, const WindowLayout& layout, int col, int row) {
+  view.FollowFocus();
   if (layout.close_box.Contains(col, row)) {
     view.Form().CloseRequested();
     return;
@@ -60,7 +62,7 @@ void ClickAt(FormView& view, const WindowLayout& layout, int col, int row) {
         return;
       }
     } else if (auto* button = dynamic_cast<TButton*>(place.control)) {
-      if (!place.rect.Contains(col, row)) continue;
+      if (!place.rect.Contains(col, row) && !place.text.Contains(col, row)) continue;
       view.SetFocus(button);
       button->Click();
       return;

@@ -2,6 +2,7 @@
 // corner (its frame). Drawing and mouse clicks both go by this one layout.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "cell_geometry.h"
@@ -15,7 +16,10 @@ namespace toolkit::tty {
 
 struct ControlPlace {
   TControl* control = nullptr;
-  CellRect rect;
+  CellRect rect;  // its bounds
+  // The line its text is drawn on: a button's face, which grows to hold its
+  // caption, or a label's text, as long as the text.
+  CellRect text;
   // For a radio group: one line per answer, the mark and the text, in order.
   std::vector<CellRect> answers;
 };
@@ -31,6 +35,13 @@ struct WindowLayout {
 // The client area starts inside the frame, one cell in.
 inline constexpr int kFrameThickness = 1;
 
-WindowLayout LayOutWindow(const TForm& form);
+inline constexpr std::wstring_view kCloseBox = L"[x]";
+// Before each answer: whether it is the chosen one.
+inline constexpr std::wstring_view kChosenMark = L"(•) ";
+inline constexpr std::wstring_view kOpenMark = L"( ) ";
+// A button's face is its caption between brackets, with a space each side.
+inline constexpr int kButtonFaceExtra = 4;
+
+WindowLayout LayOutWindow(const TForm& form, const CellScale& scale);
 
 }  // namespace toolkit::tty

@@ -1,0 +1,148 @@
+// The shipped windows scaled to terminals of common and awkward sizes: each
+// takes the room the terminal offers, up to its full size, and no text is
+// ever cut; at 80 x 24 and above each shows whole.
+#include "window_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "toolkit/forms.h"
+#include "toolkit/stdctrls.h"
+#include "tty_widgetset.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace toolkit::tty {
+namespace {
+
+struct TerminalSize {
+  std::string name;
+  TSize size;
+  bool whole;  // every window shows whole
+  friend void PrintTo(const TerminalSize& t, std::ostream* out) { *out << t.name; }
+};
+
+// The windows are built from their stored descriptions on the terminal's
+// widget set, so that texts are measured as in the program; they are never
+// shown, so no terminal is taken over.
+class ShippedWindows : public ::testing::TestWithParam<TerminalSize> {
+ protected:
+  void SetUp() override {
+    ResetApplication(CreateWidgetSet());
+    Application->Initialize();
+    Application->CreateForm(Unit1::Form1);
+    Application->CreateForm(Unit2::Form2);
+    Application->CreateForm(Unit3::Form3);
+  }
+  void TearDown() override { ResetApplication(nullptr); }
+
+  // The area the windows get: all of the terminal but its hint line.
+  static TSize Area(TSize terminal) { return {terminal.width, terminal.height - 1}; }
+
+  static void ShowResult() {
+    Unit1::Form1->Button1->SetVisible(false);
+    Unit1::Form1->Label1->SetVisible(true);
+    Unit1::Form1->Label1->SetCaption("Sie haben 3 Punkte erreicht!");
+  }
+
+  static std::vector<TForm*> Windows() { return {Unit1::Form1, Unit2::Form2, Unit3::Form3}; }
+};
+
+void ExpectTextsWhole(const TForm& form, const WindowLayout& layout) {
+  const TextsWhole whole = CheckTexts(form, layout);
+  EXPECT_TRUE(whole.across) << form.Name() << ": a text is cut at the side";
+  EXPECT_TRUE(whole.down) << form.Name() << ": two lines of text share a line";
+}
+
+bool Fits(const WindowLayout& layout, TSize area) {
+  return layout.frame.width <= area.width && layout.frame.height <= area.height;
+}
+
+bool AtFullSize(const TForm& form, const WindowLayout& layout) {
+  return layout.frame.width == CellsAtFullSize(form.ClientWidth(), kPixelsPerColumn) + 2 &&
+         layout.frame.height == CellsAtFullSize(form.ClientHeight(), kPixelsPerRow) + 2;
+}
+
+TEST_P(ShippedWindows, KeepEveryTextWholeAndShowWholeFromSeventySevenByTwelve) {
+  const TSize area = Area(GetParam().size);
+  bool all_fit = true;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) ShowResult();
+    for (TForm* form : Windows()) {
+      const WindowLayout layout = LayOutWindowIn(*form, area);
+      ExpectTextsWhole(*form, layout);
+      all_fit = all_fit && Fits(layout, area);
+      // Never larger than at full size, however large the terminal.
+      EXPECT_LE(layout.frame.width, CellsAtFullSize(form->ClientWidth(), kPixelsPerColumn) + 2);
+      EXPECT_LE(layout.frame.height, CellsAtFullSize(form->ClientHeight(), kPixelsPerRow) + 2);
+    }
+  }
+  EXPECT_EQ(all_fit, GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShippedWindows,
+                         ::testing::Values(TerminalSize{"T80x24", {80, 24}, true},
+                                           TerminalSize{"T100x35", {100, 35}, true},
+                                           TerminalSize{"T132x43", {132, 43}, true},
+                                           TerminalSize{"T1000x500", {1000, 500}, true},
+                                           TerminalSize{"SmallestWhole77x12", {77, 12}, true},
+                                           TerminalSize{"T81x17", {81, 17}, true},
+                                           TerminalSize{"OneLineShort77x11", {77, 11}, false},
+                                           TerminalSize{"OneColumnShort76x24", {76, 24}, false},
+                                           TerminalSize{"T60x20", {60, 20}, false},
+                                           TerminalSize{"T40x12", {40, 12}, false},
+                                           TerminalSize{"T80x2", {80, 2}, false},
+                                           TerminalSize{"T1x1", {1, 1}, false}),
+                         [](const auto& info) { return info.param.name; });
+
+using ShippedWindowsScale = ShippedWindows;
+
+TEST_F(ShippedWindowsScale, ARoomyTerminalShowsFullSizeAndAnEightyByTwentyFourOneScalesDown) {
+  for (TForm* form : Windows()) {
+    EXPECT_TRUE(AtFullSize(*form, LayOutWindowIn(*form, Area({100, 35})))) << form->Name();
+    const WindowLayout small = LayOutWindowIn(*form, Area({80, 24}));
+    EXPECT_FALSE(AtFullSize(*form, small)) << form->Name();
+    EXPECT_EQ(small.frame.height, 23) << form->Name() << " takes every line offered";
+  }
+}
+
+TEST_F(ShippedWindowsScale, TooSmallATerminalCutsTheWindowButNotItsTexts) {
+  const WindowLayout narrow = LayOutWindowIn(*Unit1::Form1, Area({60, 20}));
+  EXPECT_GT(narrow.frame.width, 60);
+  EXPECT_LE(narrow.frame.height, 19) << "the lines still fit";
+  const WindowLayout one_line = LayOutWindowIn(*Unit1::Form1, {80, 1});
+  EXPECT_GT(one_line.frame.height, 1);
+  ExpectTextsWhole(*Unit1::Form1, one_line);
+}
+
+TEST_F(ShippedWindowsScale, TheCheckFindsCutTexts) {
+  TForm& form = *Unit1::Form1;
+  WindowLayout layout = LayOutWindowIn(form, Area({80, 24}));
+  ASSERT_TRUE(CheckTexts(form, layout).across && CheckTexts(form, layout).down);
+
+  WindowLayout narrow = layout;
+  narrow.controls.front().answers[2].width -= 1;  // "( ) eine Schwellung im Gesicht" loses its last letter
+  EXPECT_FALSE(CheckTexts(form, narrow).across);
+
+  WindowLayout crowded = layout;
+  crowded.controls.front().answers[1].row = crowded.controls.front().answers[0].row;
+  EXPECT_FALSE(CheckTexts(form, crowded).down);
+
+  WindowLayout overlapping = layout;
+  const ControlPlace& group = overlapping.controls.front();
+  ControlPlace& button = overlapping.controls.back();
+  button.text = {group.rect.col + 2, group.answers[0].row, button.text.width, 1};  // onto the first answer
+  const TextsWhole whole = CheckTexts(form, overlapping);
+  EXPECT_FALSE(whole.across || whole.down);
+
+  WindowLayout cut_title = layout;
+  cut_title.close_box.col = 9;  // "┌─ Form1 ─" needs ten cells before [x]
+  EXPECT_FALSE(CheckTexts(form, cut_title).across);
+}
+
+}  // namespace
+}  // namespace toolkit::tty

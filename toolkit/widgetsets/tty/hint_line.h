@@ -1,0 +1,28 @@
+// The bottom line of the screen: what the keys do now. It names only keys
+// that do something where the focus is, and fits 80 columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+class TControl;
+}
+
+namespace toolkit::tty {
+
+inline constexpr std::wstring_view kAnswersHint =
+    L"Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window";
+inline constexpr std::wstring_view kButtonHint =
+    L"Enter/Space: press the button  Tab: next  Ctrl+W: close window";
+inline constexpr std::wstring_view kNoFocusHint = L"Ctrl+W: close window";
+inline constexpr std::wstring_view kNoticeHint = L"Enter or Esc: OK";
+inline constexpr std::wstring_view kClippedNote = L"(cut off)";
+
+// The line under a window whose `focused` control (none: nullptr) takes the
+// keys; `clipped`: the window is larger than the terminal.
+std::wstring WindowHint(const TControl* focused, bool clipped);
+
+std::wstring NoticeHint();
+
+}  // namespace toolkit::tty

@@ -1,0 +1,28 @@
+#include "terminal_type.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace toolkit::tty {
+
+void RequireCursorAddressing() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return;
+  const char* move_cursor = tigetstr("cup");
+  const bool can_move = move_cursor != nullptr && move_cursor != reinterpret_cast<char*>(-1);
+  // A generic type ("dumb") or a printing one has no screen to place text on.
+  const bool usable = can_move && tigetflag("gn") <= 0 && tigetflag("hc") <= 0;
+  del_curterm(cur_term);
+  if (usable) return;
+  const char* type = std::getenv("TERM");
+  throw std::runtime_error("this terminal cannot be used: its type TERM=\"" + std::string(type ? type : "") +
+                           "\" cannot place the cursor on the screen; run the quiz in a terminal emulator "
+                           "such as xterm, or set TERM to your terminal's type (for example xterm-256color)");
+}
+
+}  // namespace toolkit::tty

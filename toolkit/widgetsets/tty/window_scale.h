@@ -1,0 +1,28 @@
+// The scale a window is drawn at: it fills the screen area it is given, up to
+// its full size, and is never squeezed so far that a text would be cut: the
+// title, a group's question and answers, a button's caption, a label's text.
+// A window that cannot shrink to the area is drawn at the smallest scale that
+// keeps its texts whole and scrolls (see window_placement.h).
+#pragma once
+
+#include "cell_geometry.h"
+#include "window_layout.h"
+
+namespace toolkit::tty {
+
+// Whether a layout keeps every text whole: each across (nothing cut at the
+// side) and down (every line of text on a line of its own).
+struct TextsWhole {
+  bool across = false;
+  bool down = false;
+};
+
+TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout);
+
+// The scale for a screen area of `area` cells, frame included.
+CellScale ScaleWindow(const TForm& form, TSize area);
+
+// The window laid out at that scale.
+WindowLayout LayOutWindowIn(const TForm& form, TSize area);
+
+}  // namespace toolkit::tty
