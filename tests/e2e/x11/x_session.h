@@ -3,11 +3,11 @@
 #pragma once
 
 #include <X11/Xlib.h>
-#include <sys/types.h>
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "background_process.h"
 
 namespace x11_e2e {
 
@@ -34,6 +34,7 @@ class XSession {
 
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
+  std::optional<Window> FindWindow(const std::string& title);
   bool IsShown(Window window);
   Geometry ClientGeometry(Window window);
   std::string Title(Window window);
@@ -42,13 +43,15 @@ class XSession {
   void RequestClose(Window window);
   // A real pointer click at a point of the screen.
   void ClickAt(int x, int y);
+  void DoubleClickAt(int x, int y);
+  // A real key press and release, with Shift held if asked.
+  void PressKey(KeySym key, bool with_shift = false);
 
  private:
   void Sync();
 
-  pid_t server_ = -1;
-  pid_t program_ = -1;
-  std::optional<int> program_status_;
+  e2e::BackgroundProcess server_;
+  e2e::BackgroundProcess program_;
   Display* display_ = nullptr;
   std::string display_name_;
 };
