@@ -11,6 +11,8 @@ namespace atspi_e2e {
 namespace {
 
 constexpr double kStartSeconds = 20;
+constexpr int kAnswerMilliseconds = 5000;
+constexpr int kStartupAnswerMilliseconds = 20000;
 
 // Asking the desktop for its applications starts the accessibility bus and
 // its registry on demand; a program started before they run would not be seen.
@@ -52,6 +54,9 @@ AccessibilityBus::AccessibilityBus() : directory_("quiz-a11y") {
 
   atspi_init();
   client_started_ = true;
+  // A program busy starting up or drawing answers late on a loaded machine;
+  // waiting longer beats reading a half tree.
+  atspi_set_timeout(kAnswerMilliseconds, kStartupAnswerMilliseconds);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kStartSeconds));
   while (!RegistryAnswers()) {
     if (std::chrono::steady_clock::now() > deadline) {

@@ -10,20 +10,30 @@ std::shared_ptr<AtspiAccessible> Own(AtspiAccessible* object) {
   });
 }
 
-// Errors mean the object went away while being read; it then reads as
-// empty and hidden, which is what it has become.
+// Whether any call of a reading failed: the program did not answer in
+// time, or an object went away while it was being read.
 class Errors {
  public:
-  ~Errors() { g_clear_error(&error_); }
-  // For the next call: forgets the last error.
+  ~Errors() { Note(); }
+  // For the next call.
   GError** Next() {
-    g_clear_error(&error_);
+    Note();
     return &error_;
   }
-  bool Any() const { return error_ != nullptr; }
+  bool Failed() {
+    Note();
+    return failed_;
+  }
 
  private:
+  void Note() {
+    if (error_ == nullptr) return;
+    failed_ = true;
+    g_clear_error(&error_);
+  }
+
   GError* error_ = nullptr;
+  bool failed_ = false;
 };
 
 std::string TakeString(gchar* text) {
@@ -32,9 +42,8 @@ std::string TakeString(gchar* text) {
   return result;
 }
 
-Element Read(std::shared_ptr<AtspiAccessible> object) {
+Element Read(std::shared_ptr<AtspiAccessible> object, Errors& error) {
   Element element;
-  Errors error;
   element.role = atspi_accessible_get_role(object.get(), error.Next());
   element.name = TakeString(atspi_accessible_get_name(object.get(), error.Next()));
   if (AtspiStateSet* states = atspi_accessible_get_state_set(object.get())) {
@@ -54,28 +63,42 @@ Element Read(std::shared_ptr<AtspiAccessible> object) {
   const int count = atspi_accessible_get_child_count(object.get(), error.Next());
   for (int i = 0; i < count; ++i) {
     if (auto child = Own(atspi_accessible_get_child_at_index(object.get(), i, error.Next()))) {
-      element.children.push_back(Read(child));
+      element.children.push_back(Read(child, error));
     }
   }
   return element;
 }
 
-// The most recently registered application of that name: one that has just
-// ended may still be listed for a moment.
-std::shared_ptr<AtspiAccessible> FindApplication(const std::string& name) {
+// Every application on the bus, the most recently registered last.
+std::vector<std::shared_ptr<AtspiAccessible>> Applications() {
+  std::vector<std::shared_ptr<AtspiAccessible>> applications;
   auto desktop = Own(atspi_get_desktop(0));
-  if (!desktop) return nullptr;
+  if (!desktop) return applications;
   // Read afresh every time: the client library's cache only follows events,
   // which a test that does not spin a main loop never receives.
   atspi_accessible_set_cache_mask(desktop.get(), ATSPI_CACHE_NONE);
   Errors error;
-  std::shared_ptr<AtspiAccessible> found;
   const int count = atspi_accessible_get_child_count(desktop.get(), error.Next());
   for (int i = 0; i < count; ++i) {
     auto application = Own(atspi_accessible_get_child_at_index(desktop.get(), i, error.Next()));
     if (!application) continue;
     atspi_accessible_set_cache_mask(application.get(), ATSPI_CACHE_NONE);
-    if (TakeString(atspi_accessible_get_name(application.get(), error.Next())) == name) found = application;
+    applications.push_back(application);
+  }
+  return applications;
+}
+
+std::string NameOf(AtspiAccessible* object) {
+  Errors error;
+  return TakeString(atspi_accessible_get_name(object, error.Next()));
+}
+
+// The most recently registered application of that name: one that has just
+// ended may still be listed for a moment.
+std::shared_ptr<AtspiAccessible> FindApplication(const std::string& name) {
+  std::shared_ptr<AtspiAccessible> found;
+  for (auto& application : Applications()) {
+    if (NameOf(application.get()) == name) found = application;
   }
   return found;
 }
@@ -87,7 +110,7 @@ void CollectAll(const Element& element, AtspiRole role, std::vector<const Elemen
 
 }  // namespace
 
-std::vector<Element> AccessibleProgram::ShowingWindows() const {
+std::optional<std::vector<Element>> AccessibleProgram::ShowingWindows() const {
   std::vector<Element> windows;
   const auto application = FindApplication(application_name_);
   if (!application) return windows;
@@ -96,10 +119,17 @@ std::vector<Element> AccessibleProgram::ShowingWindows() const {
   for (int i = 0; i < count; ++i) {
     auto window = Own(atspi_accessible_get_child_at_index(application.get(), i, error.Next()));
     if (!window) continue;
-    Element read = Read(window);
+    Element read = Read(window, error);
     if (read.showing) windows.push_back(std::move(read));
   }
+  if (error.Failed()) return std::nullopt;
   return windows;
+}
+
+std::string ApplicationsOnTheBus() {
+  std::string names;
+  for (const auto& application : Applications()) names += (names.empty() ? "" : ", ") + NameOf(application.get());
+  return names.empty() ? "none" : names;
 }
 
 bool DoAction(const Element& element, std::string_view action) {
@@ -110,7 +140,7 @@ bool DoAction(const Element& element, std::string_view action) {
   const int count = atspi_action_get_n_actions(actions, error.Next());
   for (int i = 0; i < count && !done; ++i) {
     if (TakeString(atspi_action_get_action_name(actions, i, error.Next())) == action) {
-      done = atspi_action_do_action(actions, i, error.Next()) && !error.Any();
+      done = atspi_action_do_action(actions, i, error.Next()) && !error.Failed();
     }
   }
   g_object_unref(actions);

@@ -6,6 +6,7 @@
 #include <atspi/atspi.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +42,15 @@ class AccessibleProgram {
   explicit AccessibleProgram(std::string application_name) : application_name_(std::move(application_name)) {}
 
   // Its showing top-level windows, read afresh; empty while the program is
-  // not on the bus.
-  std::vector<Element> ShowingWindows() const;
+  // not on the bus, nothing when the reading failed part way.
+  std::optional<std::vector<Element>> ShowingWindows() const;
 
  private:
   std::string application_name_;
 };
+
+// The names of all applications on the bus, for failure messages.
+std::string ApplicationsOnTheBus();
 
 // Runs the action of this name ("Press", "Toggle", "SetFocus"); false if
 // the object has no such action or has gone.

@@ -79,12 +79,16 @@ std::string QuizScreen::Describe() const {
     add("notice '" + texts + "' titled '" + notice.title + "'");
   }
   for (const std::string& other : others) add("other window '" + other + "'");
+  if (!complete) return "an unfinished reading";
   return line.empty() ? "nothing on screen" : line;
 }
 
 QuizScreen ReadQuizScreen(const AccessibleProgram& program) {
   QuizScreen screen;
-  for (const Element& window : program.ShowingWindows()) {
+  const auto windows = program.ShowingWindows();
+  if (!windows) return screen;
+  screen.complete = true;
+  for (const Element& window : *windows) {
     if (window.role == ATSPI_ROLE_FRAME && QuestionIndex(window.name) >= 0) {
       screen.windows.push_back(ReadQuestionWindow(window));
     } else if (window.role == ATSPI_ROLE_ALERT || window.role == ATSPI_ROLE_DIALOG) {
@@ -102,7 +106,7 @@ Waited WaitForScreen(const AccessibleProgram& program, const std::function<bool(
   Waited waited;
   while (true) {
     waited.last = ReadQuizScreen(program);
-    waited.met = wanted(waited.last);
+    waited.met = waited.last.complete && wanted(waited.last);
     if (waited.met || std::chrono::steady_clock::now() > deadline) return waited;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -48,6 +48,9 @@ struct Notice {
 };
 
 struct QuizScreen {
+  // False when the program did not answer every question about its windows
+  // (too busy, or a window went while it was read): read again.
+  bool complete = false;
   std::vector<QuestionWindow> windows;
   std::vector<Notice> notices;
   // Top-level windows that are neither.
@@ -64,7 +67,8 @@ struct Waited {
   bool met = false;
   QuizScreen last;  // the screen as last read, met or not
 };
-// Reads the screen until `wanted` holds of it, for up to `seconds`.
+// Reads the screen until `wanted` holds of a complete reading, for up to
+// `seconds`.
 Waited WaitForScreen(const AccessibleProgram& program, const std::function<bool(const QuizScreen&)>& wanted,
                      double seconds);
 

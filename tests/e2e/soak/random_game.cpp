@@ -21,6 +21,8 @@ constexpr int kMaxSteps = 150;
 // Steps of random input on the result view before the player closes it.
 constexpr int kResultSteps = 6;
 constexpr std::size_t kRecentActions = 15;
+// How often the screen is read, at the most, for it to settle after a step.
+constexpr int kSettleReadings = 100;
 // The size of the private X server's screen.
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
@@ -50,7 +52,10 @@ std::optional<std::string> RandomGame::Play() {
       program_, [](const QuizScreen& s) { return Stage(s) == 0 && s.windows.size() == 1 && s.notices.empty(); },
       kStartSeconds);
   if (!started.met) {
-    Fail("Form1 never appeared alone; last seen: " + started.last.Describe());
+    const auto status = session_.WaitForExit(0);
+    Fail("Form1 never appeared alone; last seen: " + started.last.Describe() + "; the program " +
+         (status ? "ended with status " + std::to_string(*status) : std::string("still runs")) +
+         "; applications on the accessibility bus: " + atspi_e2e::ApplicationsOnTheBus());
     return failure_;
   }
   screen_ = started.last;
@@ -128,15 +133,15 @@ std::string RandomGame::Act() {
 
 QuizScreen RandomGame::Settle() {
   // Input reaches the program a moment after the server took it; the screen
-  // counts as settled once two readings in a row agree.
+  // counts as settled once two complete readings in a row agree.
   const auto read = [this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     return atspi_e2e::ReadQuizScreen(program_);
   };
   QuizScreen last = read();
-  for (int reading = 0; reading < 50; ++reading) {
+  for (int reading = 0; reading < kSettleReadings; ++reading) {
     QuizScreen again = read();
-    if (again.Describe() == last.Describe()) return again;
+    if (last.complete && again.complete && again.Describe() == last.Describe()) return again;
     last = std::move(again);
   }
   return last;
@@ -150,6 +155,7 @@ int RandomGame::Stage(const QuizScreen& screen) {
 }
 
 RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
+  if (!screen.complete) return Fail("the program's windows could not be read to the end for a while");
   if (screen.Empty()) return AfterExit();
   if (screen.windows.size() > 1) return Fail("two question windows at once: " + screen.Describe());
   if (screen.notices.size() > 1) return Fail("two notices at once: " + screen.Describe());

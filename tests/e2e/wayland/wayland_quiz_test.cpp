@@ -61,6 +61,7 @@ class WaylandQuiz : public ::testing::TestWithParam<Game> {
         program, [&](const QuizScreen& s) { return OnlyQuestion(s, question.caption); },
         index == 0 ? kStartSeconds : kStepSeconds);
     ASSERT_TRUE(shown.met) << question.caption << " alone was never on screen; last seen: " << shown.last.Describe()
+                           << "; applications on the accessibility bus: " << atspi_e2e::ApplicationsOnTheBus()
                            << "\nprogram's log ends: " << LogEnd();
     const atspi_e2e::QuestionWindow& window = shown.last.windows[0];
     EXPECT_EQ(window.question, question.question);
