@@ -41,6 +41,10 @@ AccessibilityBus::AccessibilityBus() : directory_("quiz-a11y") {
   }
   // The test's own desktop, if it has one, must not see or serve this run.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"}) unsetenv(name);
+  // The accessibility bus puts its socket in the runtime directory (without
+  // one, in a fixed place in the home directory): each run needs its own, or
+  // runs at the same time take each other's bus away.
+  setenv("XDG_RUNTIME_DIR", directory_.Path().c_str(), 1);
   const std::string socket_path = directory_.PathOf("bus");
   session_bus_.Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket_path},
                      {}, directory_.PathOf("bus.log"));

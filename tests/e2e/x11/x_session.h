@@ -28,6 +28,8 @@ class XSession {
   bool Ready() const { return display_ != nullptr; }
   const std::string& DisplayName() const { return display_name_; }
 
+  // Starts the program on this display with the Qt front end, ending one
+  // started before; the rest of its environment is the test's.
   void StartProgram(const std::string& path);
   // The program's exit status once it has ended, waiting up to `seconds`.
   std::optional<int> WaitForExit(double seconds);
