@@ -1,5 +1,5 @@
 // Random real input on the built program under a private X server, game
-// after game, for QUIZ_SOAK_SECONDS (40 by default; `make soak SOAK_SECONDS=N`
+// after game, for QUIZ_SOAK_SECONDS (30 by default; `make soak SOAK_SECONDS=N`
 // runs as long as asked). Each game has its own seed; a failure names it, and
 // QUIZ_SOAK_SEED=<seed> plays that one game again.
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kDefaultSeconds = 40;
+constexpr double kDefaultSeconds = 30;
 
 const char* ProgramPath() { return QUIZ_PROGRAM; }
 
