@@ -46,7 +46,7 @@ std::string ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe
 RandomGame::RandomGame(x11_e2e::XSession& session, const std::string& program_path, std::uint64_t seed)
     : session_(session), program_path_(program_path), seed_(seed), random_(seed) {}
 
-std::optional<std::string> RandomGame::Play() {
+std::optional<std::string> RandomGame::Play(std::chrono::steady_clock::time_point time_up) {
   session_.StartProgram(program_path_);
   const auto started = atspi_e2e::WaitForScreen(
       program_, [](const QuizScreen& s) { return Stage(s) == 0 && s.windows.size() == 1 && s.notices.empty(); },
@@ -59,7 +59,7 @@ std::optional<std::string> RandomGame::Play() {
     return failure_;
   }
   screen_ = started.last;
-  for (step_ = 1; step_ <= kMaxSteps; ++step_) {
+  for (step_ = 1; step_ <= kMaxSteps && std::chrono::steady_clock::now() < time_up; ++step_) {
     recent_.push_back("step " + std::to_string(step_) + ": " + Act());
     if (recent_.size() > kRecentActions) recent_.pop_front();
     if (Check(Settle()) != Progress::Continue) break;

@@ -5,6 +5,7 @@
 // the quiz's rules. The same seed makes the same choices again.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -21,10 +22,11 @@ class RandomGame {
  public:
   RandomGame(x11_e2e::XSession& session, const std::string& program_path, std::uint64_t seed);
 
-  // Starts the program and plays until it ends or the steps run out. The
-  // first broken rule ends the game; it comes back described, with the
-  // seed, the last actions and how to replay the game.
-  std::optional<std::string> Play();
+  // Starts the program and plays until it ends, the steps run out or the
+  // time is up. The first broken rule ends the game; it comes back
+  // described, with the seed, the last actions and how to replay the game.
+  std::optional<std::string> Play(
+      std::chrono::steady_clock::time_point time_up = std::chrono::steady_clock::time_point::max());
 
   // How far the game got, for the run's tally.
   bool ReachedResult() const { return stage_ == 3; }

@@ -46,7 +46,7 @@ TEST(RandomInput, NoGameOfRandomInputBreaksTheRulesOfTheQuiz) {
   int games = 0, results = 0, closed = 0, notices = 0;
   do {
     soak::RandomGame game(session, ProgramPath(), seed++);
-    failure = game.Play();
+    failure = game.Play(deadline);
     ++games;
     results += game.ReachedResult() ? 1 : 0;
     closed += game.EndedByClosing() ? 1 : 0;
