@@ -32,8 +32,8 @@ int StatusOf(int wait_status) {
   return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
 }
 
-// The test's environment with the changes applied, built before forking: a
-// test with threads (the accessibility client has some) may only exec there.
+// The test's environment with the changes applied, built before forking:
+// between fork and exec a test that has threads may not allocate.
 std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& changes) {
   std::map<std::string, std::string> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {

@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -71,11 +72,15 @@ std::string RandomGame::Act() {
   close_requested_ = false;
   const atspi_e2e::QuestionWindow& window = screen_.windows.front();
   const atspi_e2e::Notice* notice = screen_.notices.empty() ? nullptr : &screen_.notices.front();
-  if (stage_ == 3 && ++result_steps_ > kResultSteps) {
+  if (stage_ == kResultStage && ++result_steps_ > kResultSteps) {
     close_requested_ = true;
     if (const auto form1 = session_.FindWindow("Form1")) session_.RequestClose(*form1);
     return "close request on the result view";
   }
+  // Out of 100 rolls: 20 clicks on an answer, 14 on Button1, 6 double clicks
+  // on it, 8 on the notice's OK, 8 beside the notice, 10 inside the window
+  // in front, 4 anywhere, 28 keys, 2 close requests. An action that does
+  // not apply (no notice open, no Button1) gives way to the next one.
   const int roll = Pick(100);
   if (roll < 20 && !window.answers.empty()) {
     const int answer = Pick(static_cast<int>(window.answers.size()));
@@ -151,7 +156,7 @@ int RandomGame::Stage(const QuizScreen& screen) {
   if (screen.windows.empty()) return -1;
   const atspi_e2e::QuestionWindow& window = screen.windows.front();
   const int question = atspi_e2e::QuestionIndex(window.caption);
-  return question == 0 && !window.labels.empty() ? 3 : question;
+  return question == 0 && !window.labels.empty() ? kResultStage : question;
 }
 
 RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
@@ -174,7 +179,7 @@ RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
   const bool notice_open = !screen.notices.empty();
   const bool notice_was_open = !screen_.notices.empty();
   if (notice_open && !notice_was_open) {
-    if (stage == 3) return Fail("a notice over the result view: " + screen.Describe());
+    if (stage == kResultStage) return Fail("a notice over the result view: " + screen.Describe());
     ++notices_;
     if (notices_ != stage + 1) return Fail("a second notice for " + window.caption + ": " + screen.Describe());
     // The answer chosen on the window behind the notice decides its text.
@@ -192,7 +197,7 @@ RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
       return Fail("the window behind an open notice changed from " + screen_.Describe() + " to " + screen.Describe());
     }
   }
-  if (stage == 3) {
+  if (stage == kResultStage) {
     if (window.labels != std::vector<std::string>{atspi_e2e::ResultSentence(right_)}) {
       return Fail("the result view after " + std::to_string(right_) + " \"Korrekt\" notices: " + screen.Describe());
     }

@@ -29,19 +29,21 @@ class RandomGame {
       std::chrono::steady_clock::time_point time_up = std::chrono::steady_clock::time_point::max());
 
   // How far the game got, for the run's tally.
-  bool ReachedResult() const { return stage_ == 3; }
+  bool ReachedResult() const { return stage_ == kResultStage; }
   bool EndedByClosing() const { return ended_; }
   int Notices() const { return notices_; }
 
  private:
   enum class Progress { Continue, Ended, Failed };
+  // The stages are the questions 0 to 2, then the result view.
+  static constexpr int kResultStage = 3;
 
   std::string Act();  // one random action; says what it did
   Progress Check(const atspi_e2e::QuizScreen& screen);
   atspi_e2e::QuizScreen Settle();
   Progress AfterExit();
   Progress Fail(const std::string& what);
-  // Which question is on screen: 0..2, 3 for the result view, -1 for none.
+  // The stage on screen; -1 when no question window shows.
   static int Stage(const atspi_e2e::QuizScreen& screen);
 
   int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
