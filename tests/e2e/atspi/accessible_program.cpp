@@ -42,10 +42,13 @@ std::string TakeString(gchar* text) {
   return result;
 }
 
+// Stops at the first failed call: a program that does not answer would make
+// every further call wait for its time-out too.
 Element Read(std::shared_ptr<AtspiAccessible> object, Errors& error) {
   Element element;
   element.role = atspi_accessible_get_role(object.get(), error.Next());
   element.name = TakeString(atspi_accessible_get_name(object.get(), error.Next()));
+  if (error.Failed()) return element;
   if (AtspiStateSet* states = atspi_accessible_get_state_set(object.get())) {
     element.showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
     element.checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
@@ -61,7 +64,7 @@ Element Read(std::shared_ptr<AtspiAccessible> object, Errors& error) {
     g_object_unref(component);
   }
   const int count = atspi_accessible_get_child_count(object.get(), error.Next());
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !error.Failed(); ++i) {
     if (auto child = Own(atspi_accessible_get_child_at_index(object.get(), i, error.Next()))) {
       element.children.push_back(Read(child, error));
     }
@@ -116,7 +119,7 @@ std::optional<std::vector<Element>> AccessibleProgram::ShowingWindows() const {
   if (!application) return windows;
   Errors error;
   const int count = atspi_accessible_get_child_count(application.get(), error.Next());
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !error.Failed(); ++i) {
     auto window = Own(atspi_accessible_get_child_at_index(application.get(), i, error.Next()));
     if (!window) continue;
     Element read = Read(window, error);

@@ -95,8 +95,8 @@ void StopProcess(pid_t pid) {
 
 BackgroundProcess::~BackgroundProcess() { Stop(); }
 
-bool BackgroundProcess::Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment_changes,
-                              const std::string& log_path) {
+bool BackgroundProcess::Start(const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& environment_changes, const std::string& log_path) {
   Stop();
   status_.reset();
   std::vector<std::string> argument_strings = arguments;

@@ -22,8 +22,8 @@ constexpr int kMaxSteps = 150;
 // Steps of random input on the result view before the player closes it.
 constexpr int kResultSteps = 6;
 constexpr std::size_t kRecentActions = 15;
-// How often the screen is read, at the most, for it to settle after a step.
-constexpr int kSettleReadings = 100;
+// How long the screen may keep changing, or stay unreadable, after a step.
+constexpr auto kSettleTime = std::chrono::seconds(20);
 // The size of the private X server's screen.
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
@@ -139,12 +139,13 @@ std::string RandomGame::Act() {
 QuizScreen RandomGame::Settle() {
   // Input reaches the program a moment after the server took it; the screen
   // counts as settled once two complete readings in a row agree.
+  const auto give_up = std::chrono::steady_clock::now() + kSettleTime;
   const auto read = [this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     return atspi_e2e::ReadQuizScreen(program_);
   };
   QuizScreen last = read();
-  for (int reading = 0; reading < kSettleReadings; ++reading) {
+  while (std::chrono::steady_clock::now() < give_up) {
     QuizScreen again = read();
     if (last.complete && again.complete && again.Describe() == last.Describe()) return again;
     last = std::move(again);
@@ -160,7 +161,9 @@ int RandomGame::Stage(const QuizScreen& screen) {
 }
 
 RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
-  if (!screen.complete) return Fail("the program's windows could not be read to the end for a while");
+  if (!screen.complete) {
+    return Fail("the program's windows could not be read for " + std::to_string(kSettleTime.count()) + " s");
+  }
   if (screen.Empty()) return AfterExit();
   if (screen.windows.size() > 1) return Fail("two question windows at once: " + screen.Describe());
   if (screen.notices.size() > 1) return Fail("two notices at once: " + screen.Describe());

@@ -73,10 +73,10 @@ class WaylandQuiz : public ::testing::TestWithParam<Game> {
 
     if (choice >= 0) {
       ASSERT_TRUE(atspi_e2e::DoAction(window.answers[choice].element, "Toggle"));
-      const auto chosen = atspi_e2e::WaitForScreen(
-          program,
-          [&](const QuizScreen& s) { return OnlyQuestion(s, question.caption) && s.windows[0].CheckedAnswer() == choice; },
-          kStepSeconds);
+      const auto is_chosen = [&](const QuizScreen& s) {
+        return OnlyQuestion(s, question.caption) && s.windows[0].CheckedAnswer() == choice;
+      };
+      const auto chosen = atspi_e2e::WaitForScreen(program, is_chosen, kStepSeconds);
       ASSERT_TRUE(chosen.met) << "answer " << choice << " did not become the chosen one; last seen: "
                               << chosen.last.Describe();
     }
