@@ -11,18 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace atspi_e2e {
+#include "screen_rectangle.h"
 
-// Screen coordinates.
-struct Extents {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  int CenterX() const { return x + width / 2; }
-  int CenterY() const { return y + height / 2; }
-  bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-};
+namespace atspi_e2e {
 
 // One object of the tree as it was when read. Objects that are not showing
 // are read without their children.
@@ -31,7 +22,7 @@ struct Element {
   std::string name;
   bool showing = false;
   bool checked = false;
-  Extents extents;
+  e2e::ScreenRectangle extents;
   std::vector<Element> children;
   std::shared_ptr<AtspiAccessible> object;
 };

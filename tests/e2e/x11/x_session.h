@@ -8,15 +8,11 @@
 #include <string>
 
 #include "background_process.h"
+#include "screen_rectangle.h"
 
 namespace x11_e2e {
 
-struct Geometry {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
+using Geometry = e2e::ScreenRectangle;
 
 class XSession {
  public:
