@@ -1,13 +1,16 @@
 # The two front doors: `make run` plays the quiz, `make test` proves it.
 # Both install whatever Debian packages are missing first.
 
-.PHONY: run test deps build sanitize-test fuzz test-windows package-builds package screenshots bench
+.PHONY: run test deps build sanitize-test fuzz soak test-windows package-builds package screenshots bench
 .PHONY: web serve-web test-web bench-web
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
 # `make test` runs a short pass of FUZZ_TEST_SECONDS.
 FUZZ_SECONDS ?= 600
 FUZZ_TEST_SECONDS ?= 60
+# `make soak SOAK_SECONDS=3600` plays the Qt program with random real input
+# for as long as asked; `make test` runs a short pass of it.
+SOAK_SECONDS ?= 600
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +37,9 @@ sanitize-test: deps
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+soak: build
+	QUIZ_SOAK_SECONDS=$(SOAK_SECONDS) ./build/linux/tests/e2e/soak/quiz_soak_tests
 
 # The Windows program, cross-built with mingw-w64: its file checked, and the
 # quiz played on it under Wine in a private X server.

@@ -15,6 +15,9 @@ packages=(
   libncurses-dev
   # end-to-end drivers
   xvfb x11-utils xdotool tmux
+  # the Qt front end on a headless Wayland compositor, and both desktop
+  # drivers reading the program through the accessibility bus
+  weston dbus-daemon at-spi2-core libatspi2.0-dev
   # Windows cross build and its tests
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 icoutils librsvg2-bin

@@ -3,15 +3,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
-#include <sys/prctl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace x11_e2e {
@@ -32,38 +28,15 @@ Clock::time_point After(double seconds) {
 // just gone is no reason to end the test run (Xlib's default would exit).
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-// Even a test killed outright (a timeout) must leave no server or program behind.
-void EndWithTheTest() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
-
-void Stop(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  const auto deadline = After(5);
-  while (Before(deadline)) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    Pause();
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
-
 }  // namespace
 
 XSession::XSession() {
   int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return;
-  server_ = fork();
-  if (server_ == 0) {
-    EndWithTheTest();
-    close(pipe_fds[0]);
-    const std::string fd = std::to_string(pipe_fds[1]);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return;
+  // Only the write end goes to the server.
+  fcntl(pipe_fds[1], F_SETFD, 0);
+  server_.Start({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                {}, "/dev/null");
   close(pipe_fds[1]);
   // Xvfb writes the display number it chose once it accepts connections.
   std::string number;
@@ -77,55 +50,38 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
-  if (!program_status_) Stop(program_);
+  program_.Stop();
   if (display_ != nullptr) XCloseDisplay(display_);
-  Stop(server_);
+  server_.Stop();
 }
 
 void XSession::StartProgram(const std::string& path) {
-  program_ = fork();
-  if (program_ == 0) {
-    EndWithTheTest();
-    setenv("DISPLAY", display_name_.c_str(), 1);
-    setenv("QUIZ_FRONTEND", "qt", 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("QT_QPA_PLATFORM");
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  program_.Start({path}, {"DISPLAY=" + display_name_, "QUIZ_FRONTEND=qt", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
 }
 
-std::optional<int> XSession::WaitForExit(double seconds) {
-  if (program_status_) return program_status_;
-  const auto deadline = After(seconds);
-  while (Before(deadline)) {
-    int status = 0;
-    if (waitpid(program_, &status, WNOHANG) == program_) {
-      program_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      return program_status_;
-    }
-    Pause();
-  }
-  return std::nullopt;
-}
+std::optional<int> XSession::WaitForExit(double seconds) { return program_.WaitForExit(seconds); }
 
 std::optional<Window> XSession::WaitForWindow(const std::string& title, double seconds) {
   const auto deadline = After(seconds);
-  while (Before(deadline)) {
-    Window root_return, parent_return;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::optional<Window> found;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent_return, &children, &count)) {
-      for (unsigned int i = 0; i < count && !found; ++i) {
-        if (IsShown(children[i]) && Title(children[i]) == title) found = children[i];
-      }
-      if (children != nullptr) XFree(children);
-    }
-    if (found) return found;
+  do {
+    if (const auto found = FindWindow(title)) return found;
     Pause();
-  }
+  } while (Before(deadline));
   return std::nullopt;
+}
+
+std::optional<Window> XSession::FindWindow(const std::string& title) {
+  Window root_return, parent_return;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  std::optional<Window> found;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent_return, &children, &count)) {
+    for (unsigned int i = 0; i < count && !found; ++i) {
+      if (IsShown(children[i]) && Title(children[i]) == title) found = children[i];
+    }
+    if (children != nullptr) XFree(children);
+  }
+  return found;
 }
 
 bool XSession::IsShown(Window window) {
@@ -177,6 +133,21 @@ void XSession::ClickAt(int x, int y) {
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   Sync();
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  Sync();
+}
+
+void XSession::DoubleClickAt(int x, int y) {
+  ClickAt(x, y);
+  ClickAt(x, y);
+}
+
+void XSession::PressKey(KeySym key, bool with_shift) {
+  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  const KeyCode code = XKeysymToKeycode(display_, key);
+  if (with_shift) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (with_shift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
   Sync();
 }
 

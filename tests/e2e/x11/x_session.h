@@ -3,20 +3,16 @@
 #pragma once
 
 #include <X11/Xlib.h>
-#include <sys/types.h>
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "background_process.h"
+#include "screen_rectangle.h"
 
 namespace x11_e2e {
 
-struct Geometry {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
+using Geometry = e2e::ScreenRectangle;
 
 class XSession {
  public:
@@ -28,12 +24,15 @@ class XSession {
   bool Ready() const { return display_ != nullptr; }
   const std::string& DisplayName() const { return display_name_; }
 
+  // Starts the program on this display with the Qt front end, ending one
+  // started before; the rest of its environment is the test's.
   void StartProgram(const std::string& path);
   // The program's exit status once it has ended, waiting up to `seconds`.
   std::optional<int> WaitForExit(double seconds);
 
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
+  std::optional<Window> FindWindow(const std::string& title);
   bool IsShown(Window window);
   Geometry ClientGeometry(Window window);
   std::string Title(Window window);
@@ -42,13 +41,15 @@ class XSession {
   void RequestClose(Window window);
   // A real pointer click at a point of the screen.
   void ClickAt(int x, int y);
+  void DoubleClickAt(int x, int y);
+  // A real key press and release, with Shift held if asked.
+  void PressKey(KeySym key, bool with_shift = false);
 
  private:
   void Sync();
 
-  pid_t server_ = -1;
-  pid_t program_ = -1;
-  std::optional<int> program_status_;
+  e2e::BackgroundProcess server_;
+  e2e::BackgroundProcess program_;
   Display* display_ = nullptr;
   std::string display_name_;
 };
