@@ -92,6 +92,7 @@ for (const [name, label] of [['quiz', 'quiz (index.html, WebAssembly)'], ['handw
   const values = times[name];
   console.log(`${label.padEnd(34)}${format(median(values))}${format(Math.min(...values))}${format(Math.max(...values))}`);
 }
-console.log(`ratio of medians (goal at most 1.5): ${(median(times.quiz) / median(times.handwritten)).toFixed(2)}`);
+console.log(`ratio of medians (goal at most 1.5): ${(median(times.quiz) / median(times.handwritten)).toFixed(2)}; ` +
+    `of the fastest runs: ${(Math.min(...times.quiz) / Math.min(...times.handwritten)).toFixed(2)}`);
 console.log(`page folder, ${files.length} files: ${(plain / 1024).toFixed(1)} KiB plain, ` +
     `${(compressed / 1024).toFixed(1)} KiB gzip -9 (goal at most 250 KB)`);
