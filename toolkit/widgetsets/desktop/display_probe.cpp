@@ -157,7 +157,7 @@ constexpr std::uint32_t kSyncCallbackObject = 2;
 std::string WaylandRoundTrip(int descriptor) {
   const std::array<std::uint32_t, 3> sync{kDisplayObject, 12u << 16 | 0u, kSyncCallbackObject};
   if (send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync)) {
-    return "closed the connection at once";
+    return "closed the connection without answering";
   }
   const auto deadline = Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds);
   std::string received;
