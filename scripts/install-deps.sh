@@ -14,7 +14,9 @@ packages=(
   # terminal front end
   libncurses-dev
   # end-to-end drivers
-  xvfb x11-utils xdotool tmux
+  xvfb x11-utils xdotool tmux xauth
+  # the display probe sets up X connections with libxcb
+  libxcb1-dev
   # Windows cross build and its tests
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 icoutils librsvg2-bin

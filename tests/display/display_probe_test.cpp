@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -56,10 +57,10 @@ class ProbeAgainstAFakeServer : public ::testing::TestWithParam<ProbeCase> {
 TEST_P(ProbeAgainstAFakeServer, NamesTheDisplayAndWhatWentWrongInTime) {
   const ProbeCase& given = GetParam();
   SocketDirectory directory;
-  const FakeDisplay server = given.wayland ? FakeDisplay(given.behaviour, directory.Socket())
-                                           : FakeDisplay::ForUnusedXDisplay(given.behaviour);
-  ASSERT_TRUE(server.Listening());
-  const std::string name = given.wayland ? server.Path() : server.XDisplayName();
+  const auto server = given.wayland ? std::make_unique<FakeDisplay>(given.behaviour, directory.Socket())
+                                    : std::make_unique<FakeDisplay>(given.behaviour);
+  ASSERT_TRUE(server->Listening());
+  const std::string name = given.wayland ? server->Path() : server->XDisplayName();
 
   const auto start = std::chrono::steady_clock::now();
   const std::string problem =

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -68,19 +69,11 @@ void AnswerWaylandRoundTrip(int connection) {
 
 }  // namespace
 
-FakeDisplay::FakeDisplay(FakeBehaviour behaviour, std::string path) : FakeDisplay(behaviour, std::move(path), "", "") {}
-
-FakeDisplay::FakeDisplay(FakeBehaviour behaviour, std::string path, std::string lock_file, std::string x_display_name)
-    : behaviour_(behaviour),
-      path_(std::move(path)),
-      lock_file_(std::move(lock_file)),
-      x_display_name_(std::move(x_display_name)) {
-  listening_ = ListenAt(path_);
-  if (listening_ < 0 || pipe2(stop_, O_CLOEXEC) != 0) return;
-  server_ = std::thread([this] { Serve(); });
+FakeDisplay::FakeDisplay(FakeBehaviour behaviour, std::string path) : behaviour_(behaviour), path_(std::move(path)) {
+  Listen();
 }
 
-FakeDisplay FakeDisplay::ForUnusedXDisplay(FakeBehaviour behaviour) {
+FakeDisplay::FakeDisplay(FakeBehaviour behaviour) : behaviour_(behaviour) {
   mkdir("/tmp/.X11-unix", 01777);
   for (int number = kFirstFreeDisplayTried; number <= kLastFreeDisplayTried; ++number) {
     const std::string lock_file = "/tmp/.X" + std::to_string(number) + "-lock";
@@ -96,9 +89,19 @@ FakeDisplay FakeDisplay::ForUnusedXDisplay(FakeBehaviour behaviour) {
       std::remove(lock_file.c_str());
       continue;
     }
-    return FakeDisplay(behaviour, socket_path, lock_file, ":" + std::to_string(number));
+    lock_file_ = lock_file;
+    path_ = socket_path;
+    x_display_name_ = ":" + std::to_string(number);
+    Listen();
+    return;
   }
   throw std::runtime_error("no unused X display number between 600 and 999");
+}
+
+void FakeDisplay::Listen() {
+  listening_ = ListenAt(path_);
+  if (listening_ < 0 || pipe2(stop_, O_CLOEXEC) != 0) return;
+  server_ = std::thread([this] { Serve(); });
 }
 
 FakeDisplay::~FakeDisplay() {

@@ -23,9 +23,9 @@ class FakeDisplay {
   FakeDisplay(FakeBehaviour behaviour, std::string path);
   // The X socket of a display number nobody uses (its lock file taken, as
   // an X server takes it).
-  static FakeDisplay ForUnusedXDisplay(FakeBehaviour behaviour);
+  explicit FakeDisplay(FakeBehaviour behaviour);
   ~FakeDisplay();
-  FakeDisplay(FakeDisplay&& other) = delete;
+  FakeDisplay(const FakeDisplay&) = delete;
   FakeDisplay& operator=(const FakeDisplay&) = delete;
 
   bool Listening() const { return listening_ >= 0; }
@@ -37,7 +37,7 @@ class FakeDisplay {
   static constexpr const char* kRefusal = "No protocol specified for this test";
 
  private:
-  FakeDisplay(FakeBehaviour behaviour, std::string path, std::string lock_file, std::string x_display_name);
+  void Listen();
   void Serve();
   void Answer(int connection);
 
