@@ -73,7 +73,7 @@ XServerWithCookie::XServerWithCookie(const std::string& work_dir) {
 
 void XServerWithCookie::Kill() {
   if (server_ <= 0) return;
-  kill(server_, SIGKILL);
+  kill(server_, SIGTERM);
   waitpid(server_, nullptr, 0);
   server_ = -1;
 }

@@ -19,7 +19,8 @@ class XServerWithCookie {
   // An authorization file holding the cookie, for XAUTHORITY.
   const std::string& CookieFile() const { return client_file_; }
 
-  // Ends the server at once, as a crash or a killed session would.
+  // Ends the server now, with its clients still connected, as the end of a
+  // session or a killed server would.
   void Kill();
 
  private:

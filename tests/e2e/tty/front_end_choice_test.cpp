@@ -64,7 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "connection at once; the Wayland display '/nonexistent/wayland-0' could not be reached) and no "
                        "terminal"},
         NoTerminalCase{"TerminalForced", {"QUIZ_FRONTEND=tty"}, "project1: error: QUIZ_FRONTEND=tty needs a terminal"},
-        NoTerminalCase{"UnknownSetting", {"QUIZ_FRONTEND=curses"}, "project1: error: QUIZ_FRONTEND is 'curses'"}),
+        NoTerminalCase{"UnknownSetting", {"QUIZ_FRONTEND=curses"}, "project1: error: QUIZ_FRONTEND is 'curses'"},
+        NoTerminalCase{"QtForcedWithoutADisplay",
+                       {"QUIZ_FRONTEND=qt", "DISPLAY=unix:5999"},
+                       "project1: error: QUIZ_FRONTEND=qt, but there is no display (the X display 'unix:5999' could "
+                       "not be reached, or closed the connection at once); start it on a desktop, or leave "
+                       "QUIZ_FRONTEND unset to play in a terminal"},
+        NoTerminalCase{"QtPlatformUnknown",
+                       {"QUIZ_FRONTEND=qt", "QT_QPA_PLATFORM=no-such-platform"},
+                       "project1: error: Qt cannot start its platform 'no-such-platform' (Could not find the Qt "
+                       "platform plugin \"no-such-platform\" in \"\"); the platforms at hand are "}),
     [](const auto& info) { return info.param.name; });
 
 // Displays that are no display: each time the program plays in the terminal

@@ -12,6 +12,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace x11_e2e {
@@ -50,28 +53,13 @@ void Stop(pid_t pid) {
 }  // namespace
 
 XSession::XSession() {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return;
-  server_ = fork();
-  if (server_ == 0) {
-    EndWithTheTest();
-    close(pipe_fds[0]);
-    const std::string fd = std::to_string(pipe_fds[1]);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipe_fds[1]);
-  // Xvfb writes the display number it chose once it accepts connections.
-  std::string number;
-  char c;
-  while (read(pipe_fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(pipe_fds[0]);
-  if (number.empty()) return;
-  display_name_ = ":" + number;
+  char work_dir[] = "/tmp/quiz-x11-XXXXXX";
+  if (mkdtemp(work_dir) == nullptr) return;
+  work_dir_ = work_dir;
+  server_ = std::make_unique<XServerWithCookie>(work_dir_);
+  if (!server_->Ready()) return;
+  display_name_ = server_->DisplayName();
+  setenv("XAUTHORITY", server_->CookieFile().c_str(), 1);
   XSetErrorHandler(IgnoreXError);
   display_ = XOpenDisplay(display_name_.c_str());
 }
@@ -79,20 +67,31 @@ XSession::XSession() {
 XSession::~XSession() {
   if (!program_status_) Stop(program_);
   if (display_ != nullptr) XCloseDisplay(display_);
-  Stop(server_);
+  server_.reset();
+  if (!work_dir_.empty()) std::filesystem::remove_all(work_dir_);
 }
 
 void XSession::StartProgram(const std::string& path) {
+  const std::string errors = work_dir_ + "/program-errors";
   program_ = fork();
   if (program_ == 0) {
     EndWithTheTest();
+    const int errors_fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(errors_fd, STDERR_FILENO);
     setenv("DISPLAY", display_name_.c_str(), 1);
+    setenv("XAUTHORITY", server_->CookieFile().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", work_dir_.c_str(), 1);
     setenv("QUIZ_FRONTEND", "qt", 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+}
+
+std::string XSession::ProgramErrors() const {
+  std::ifstream errors(work_dir_ + "/program-errors");
+  return {std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>()};
 }
 
 std::optional<int> XSession::WaitForExit(double seconds) {
@@ -178,6 +177,19 @@ void XSession::ClickAt(int x, int y) {
   Sync();
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   Sync();
+}
+
+void XSession::KillClientOf(Window window) {
+  XKillClient(display_, window);
+  Sync();
+}
+
+void XSession::KillServer() {
+  // The driver's own connection goes with the server; Xlib would end the
+  // test run at its next request.
+  XCloseDisplay(display_);
+  display_ = nullptr;
+  server_->Kill();
 }
 
 void XSession::Sync() { XSync(display_, False); }

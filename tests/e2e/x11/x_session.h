@@ -1,13 +1,17 @@
-// A private X server (Xvfb) and the quiz program started on it, driven from
-// outside the way a player and a window manager would: through X requests.
+// A private X server (Xvfb, admitting only clients with its cookie) and the
+// quiz program started on it, driven from outside the way a player and a
+// window manager would: through X requests.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "x_server_with_cookie.h"
 
 namespace x11_e2e {
 
@@ -20,7 +24,7 @@ struct Geometry {
 
 class XSession {
  public:
-  XSession();  // starts Xvfb on a free display and connects to it
+  XSession();  // starts Xvfb on a free display and connects to it with the cookie
   ~XSession();  // ends the program and the server, whatever happened
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -28,9 +32,14 @@ class XSession {
   bool Ready() const { return display_ != nullptr; }
   const std::string& DisplayName() const { return display_name_; }
 
+  // Starts the program on the display with the cookie in XAUTHORITY and its
+  // standard error kept for ProgramErrors().
   void StartProgram(const std::string& path);
-  // The program's exit status once it has ended, waiting up to `seconds`.
+  // The program's exit status once it has ended, waiting up to `seconds`;
+  // 128 + the number of a signal that ended it.
   std::optional<int> WaitForExit(double seconds);
+  // What the program wrote on standard error so far.
+  std::string ProgramErrors() const;
 
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
@@ -43,10 +52,17 @@ class XSession {
   // A real pointer click at a point of the screen.
   void ClickAt(int x, int y);
 
+  // What `xkill`, `xdotool windowkill` or a window manager's force-quit do:
+  // the server closes the connection of the client that owns the window.
+  void KillClientOf(Window window);
+  // The X server dies.
+  void KillServer();
+
  private:
   void Sync();
 
-  pid_t server_ = -1;
+  std::unique_ptr<XServerWithCookie> server_;
+  std::string work_dir_;  // the program's XDG_RUNTIME_DIR and its standard error
   pid_t program_ = -1;
   std::optional<int> program_status_;
   Display* display_ = nullptr;
