@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,8 @@ struct HeldMessage {
 struct GuardState {
   bool active = false;
   bool starting = false;
-  int event_loops = 0;
+  std::atomic<int> event_loops = 0;
+  std::atomic<bool> lost_display_reported = false;
   std::string program;
   std::string display;  // "the X display ':0'", for the lost-connection line
   std::vector<HeldMessage> held;
@@ -42,7 +44,8 @@ std::string Environment(const char* name) {
 }
 
 // Qt's platform plugins announce a broken connection in a warning just before
-// they call exit(); the exit hook says it in the program's own words instead.
+// they end the process: with exit() on X, with _exit() from the event thread
+// on Wayland. The program says it in its own words instead.
 bool AnnouncesLostDisplay(const QString& text) {
   return text.startsWith(QLatin1String("The X11 connection broke")) ||
          text.startsWith(QLatin1String("The Wayland connection broke"));
@@ -67,6 +70,14 @@ std::string PlatformCannotStart(const QString& fatal_text) {
   return line + "; set QT_QPA_PLATFORM to one of them, or leave it unset";
 }
 
+// Once, whichever of the message and the exit comes first.
+void ReportLostDisplay() {
+  if (g_guard.lost_display_reported.exchange(true)) return;
+  WriteFatalError(g_guard.program, "lost the connection to " + g_guard.display +
+                                       " (the display server ended, or closed the program's connection); "
+                                       "start the program again");
+}
+
 void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (g_guard.starting) {
     if (type == QtFatalMsg) {
@@ -78,7 +89,10 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     g_guard.held.push_back({type, context.category != nullptr ? context.category : "", text});
     return;
   }
-  if (g_guard.event_loops > 0 && AnnouncesLostDisplay(text)) return;
+  if (g_guard.event_loops > 0 && AnnouncesLostDisplay(text)) {
+    ReportLostDisplay();
+    return;
+  }
   g_guard.previous_handler(type, context, text);
 }
 
@@ -91,9 +105,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 // keeps no files or terminal state that would need putting back.
 void EndOnLostDisplay() {
   if (!g_guard.active || g_guard.event_loops == 0) return;
-  WriteFatalError(g_guard.program, "lost the connection to " + g_guard.display +
-                                       " (the display server ended, or closed the program's connection); "
-                                       "start the program again");
+  ReportLostDisplay();
   _exit(kFatalErrorStatus);
 }
 
@@ -112,6 +124,7 @@ std::string DisplayInUse() {
 DisplayGuard::DisplayGuard(std::string program_name) {
   g_guard.program = std::filesystem::path(std::move(program_name)).stem().string();
   g_guard.held.clear();
+  g_guard.lost_display_reported = false;
   g_guard.starting = true;
   g_guard.previous_handler = qInstallMessageHandler(HandleQtMessage);
   // libxcb writes to the display's socket without guarding against SIGPIPE,
