@@ -86,6 +86,15 @@ struct BrokenDisplay {
   friend void PrintTo(const BrokenDisplay& given, std::ostream* out) { *out << given.name; }
 };
 
+// A fake X server on a display number of its own.
+std::function<std::vector<std::string>(BrokenDisplaySetUp&)> FakeXDisplay(FakeBehaviour behaviour) {
+  return [behaviour](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
+    broken.fake = std::make_unique<FakeDisplay>(behaviour);
+    if (!broken.fake->Listening()) return {};
+    return {"DISPLAY=" + broken.fake->XDisplayName()};
+  };
+}
+
 class WithABrokenDisplay : public ::testing::TestWithParam<BrokenDisplay> {};
 
 TEST_P(WithABrokenDisplay, TheTerminalQuizComesUp) {
@@ -119,20 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return {"DISPLAY=" + broken.x_server->DisplayName(), "XAUTHORITY=/nonexistent"};
                       },
                       "the X display ':"},
-        BrokenDisplay{"XServerHangsUp",
-                      [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
-                        broken.fake = std::make_unique<FakeDisplay>(FakeBehaviour::HangUp);
-                        if (!broken.fake->Listening()) return {};
-                        return {"DISPLAY=" + broken.fake->XDisplayName()};
-                      },
-                      "the X display ':"},
-        BrokenDisplay{"XServerNeverAnswers",
-                      [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
-                        broken.fake = std::make_unique<FakeDisplay>(FakeBehaviour::Silent);
-                        if (!broken.fake->Listening()) return {};
-                        return {"DISPLAY=" + broken.fake->XDisplayName()};
-                      },
-                      "the X display ':"},
+        BrokenDisplay{"XServerHangsUp", FakeXDisplay(FakeBehaviour::HangUp), "the X display ':"},
+        BrokenDisplay{"XServerNeverAnswers", FakeXDisplay(FakeBehaviour::Silent), "the X display ':"},
         BrokenDisplay{"WaylandSocketOfSomethingElse",
                       [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
                         broken.fake = std::make_unique<FakeDisplay>(
