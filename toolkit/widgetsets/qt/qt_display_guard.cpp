@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <QtGui/qguiapplication_platform.h>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,11 @@
 #include <vector>
 
 #include "toolkit/fatal_error.h"
+
+// Xlib's macros (Bool, Status, CursorShape...) clash with Qt's names: it
+// comes after every Qt header.
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace toolkit::qt {
 
@@ -70,13 +76,29 @@ std::string PlatformCannotStart(const QString& fatal_text) {
   return line + "; set QT_QPA_PLATFORM to one of them, or leave it unset";
 }
 
-// Once, whichever of the message and the exit comes first.
-void ReportLostDisplay() {
-  if (g_guard.lost_display_reported.exchange(true)) return;
+// Says so and ends the process, once: the first thread to see the loss does
+// it, any other waits for the end rather than cut its line short. Nothing is
+// torn down: the display is gone, so there is nothing left to tidy on it,
+// and the program keeps no files or terminal state that need putting back.
+[[noreturn]] void EndOnLostDisplay() {
+  if (g_guard.lost_display_reported.exchange(true)) {
+    for (;;) pause();
+  }
   WriteFatalError(g_guard.program, "lost the connection to " + g_guard.display +
                                        " (the display server ended, or closed the program's connection); "
                                        "start the program again");
+  _exit(kFatalErrorStatus);
 }
+
+// Whether the X connection has broken (false on other platforms).
+bool X11ConnectionBroken() {
+  const auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+// Xlib, which Qt's X plugin also uses, ends the process on a broken
+// connection with its own two lines unless told otherwise.
+int EndOnXlibConnectionError(Display* /*display*/) { EndOnLostDisplay(); }
 
 void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (g_guard.starting) {
@@ -89,10 +111,10 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     g_guard.held.push_back({type, context.category != nullptr ? context.category : "", text});
     return;
   }
-  if (g_guard.event_loops > 0 && AnnouncesLostDisplay(text)) {
-    ReportLostDisplay();
-    return;
-  }
+  // Qt's warnings about requests that failed because the display went away
+  // (a shared-memory segment it could not create, ...) come before its
+  // announcement: a broken connection ends the program at the first of them.
+  if (g_guard.event_loops > 0 && (AnnouncesLostDisplay(text) || X11ConnectionBroken())) EndOnLostDisplay();
   g_guard.previous_handler(type, context, text);
 }
 
@@ -100,13 +122,9 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 // platform plugin giving up on a broken display connection. The exit-time
 // destructors would then free the application object and Qt's own with
 // exec() still on the stack, which crashes; this hook is registered after
-// all of them, so it runs first, and it ends the process without them. The
-// display is gone, so there is nothing left to tidy on it, and the program
-// keeps no files or terminal state that would need putting back.
-void EndOnLostDisplay() {
-  if (!g_guard.active || g_guard.event_loops == 0) return;
-  ReportLostDisplay();
-  _exit(kFatalErrorStatus);
+// all of them, so it runs first, and it ends the process without them.
+void EndInsideEventLoop() {
+  if (g_guard.active && g_guard.event_loops > 0) EndOnLostDisplay();
 }
 
 std::string DisplayInUse() {
@@ -152,8 +170,11 @@ void DisplayGuard::Started() {
   g_guard.active = true;
   // Registered once Qt's application object and its plugins exist, so that
   // it runs before their exit-time destructors.
-  static const bool kRegistered = std::atexit(EndOnLostDisplay) == 0;
+  static const bool kRegistered = std::atexit(EndInsideEventLoop) == 0;
   (void)kRegistered;
+  if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 != nullptr) {
+    XSetIOErrorHandler(EndOnXlibConnectionError);
+  }
 }
 
 DisplayGuard::EventLoop::EventLoop() { ++g_guard.event_loops; }
