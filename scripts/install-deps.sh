@@ -14,7 +14,9 @@ packages=(
   # terminal front end
   libncurses-dev
   # end-to-end drivers
-  xvfb x11-utils xdotool tmux
+  xvfb x11-utils xdotool tmux xauth
+  # the display probe sets up X connections with libxcb
+  libxcb1-dev
   # the Qt front end on a headless Wayland compositor, and both desktop
   # drivers reading the program through the accessibility bus
   weston dbus-daemon at-spi2-core libatspi2.0-dev

@@ -1,10 +1,10 @@
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
 
 #include "toolkit/description.h"
+#include "toolkit/fatal_error.h"
 #include "toolkit/forms.h"
 
 namespace toolkit {
@@ -38,8 +38,8 @@ std::unique_ptr<TApplication>& ApplicationObject() {
     Application->Widgets().ReportFatalError(title, message);
   }
   FinalizeApplication();
-  std::fprintf(stderr, "%s: error: %s\n", title.c_str(), message.c_str());
-  std::exit(EXIT_FAILURE);
+  WriteFatalError(title, message);
+  std::exit(kFatalErrorStatus);
 }
 
 // The toolkit's start: the application object exists before the program's

@@ -1,59 +1,37 @@
 // Which front end the program starts with, seen from outside: where no display
-// answers it plays in the terminal; QUIZ_FRONTEND=tty insists on the terminal;
-// with neither a display nor a terminal it says what is missing and fails.
+// answers (none set, one that refuses the program, hangs up, never answers or
+// is something else) it plays in the terminal; QUIZ_FRONTEND=tty insists on
+// the terminal; with neither a display nor a terminal it says in one line
+// what is missing and ends with the status 1.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "fake_display.h"
 #include "tmux_terminal.h"
+#include "x_server_with_cookie.h"
 
 namespace {
-
-// A TCP port on this machine that takes connections as long as it lives; as
-// X display "127.0.0.1:N" it is a display that answers.
-class ListeningPort {
- public:
-  ListeningPort() {
-    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(socket_, 4) != 0 ||
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      ADD_FAILURE() << "cannot listen on a local port";
-    }
-    port_ = ntohs(address.sin_port);
-  }
-  ~ListeningPort() { Close(); }
-  ListeningPort(const ListeningPort&) = delete;
-  ListeningPort& operator=(const ListeningPort&) = delete;
-
-  void Close() {
-    if (socket_ >= 0) close(socket_);
-    socket_ = -1;
-  }
-  // The X display whose TCP port (6000 + N) this is.
-  std::string AsDisplay() const { return "127.0.0.1:" + std::to_string(port_ - 6000); }
-
- private:
-  int socket_ = -1;
-  int port_ = 0;
-};
 
 std::vector<std::string> BareEnvironment(const std::vector<std::string>& extra) {
   std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LANG=C.UTF-8", "TERM=xterm"};
   environment.insert(environment.end(), extra.begin(), extra.end());
   return environment;
 }
+
+// What a broken display needs while the program runs.
+struct BrokenDisplaySetUp {
+  std::unique_ptr<FakeDisplay> fake;
+  std::unique_ptr<XServerWithCookie> x_server;
+};
 
 struct NoTerminalCase {
   std::string name;
@@ -66,8 +44,7 @@ class WithoutATerminal : public ::testing::TestWithParam<NoTerminalCase> {};
 
 TEST_P(WithoutATerminal, ExitsWithAOneLineMessage) {
   const Finished finished = RunToEnd({QUIZ_PROGRAM}, BareEnvironment(GetParam().environment));
-  EXPECT_NE(finished.exit_status, 0);
-  EXPECT_NE(finished.exit_status, -1) << "it crashed instead of exiting";
+  EXPECT_EQ(finished.exit_status, 1) << finished.err;
   EXPECT_TRUE(finished.out.empty()) << finished.out;
   EXPECT_EQ(finished.err.find(GetParam().expected_message), 0u) << finished.err;
   ASSERT_FALSE(finished.err.empty());
@@ -79,27 +56,95 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoTerminalCase{"NoDisplaySet",
                        {},
-                       "project1: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set) and no terminal "
+                       "project1: error: no display (DISPLAY and WAYLAND_DISPLAY are not set) and no terminal "
                        "(neither standard input nor standard output is a terminal)"},
-        NoTerminalCase{"DisplayNotAnswering",
+        NoTerminalCase{"DisplayNotThere",
                        {"DISPLAY=127.0.0.1:1", "WAYLAND_DISPLAY=/nonexistent/wayland-0"},
-                       "project1: cannot start: no display (cannot connect to the X display '127.0.0.1:1' or the "
-                       "Wayland display '/nonexistent/wayland-0') and no terminal"},
-        NoTerminalCase{"TerminalForced", {"QUIZ_FRONTEND=tty"}, "project1: cannot start: QUIZ_FRONTEND=tty needs a terminal"},
-        NoTerminalCase{"UnknownSetting", {"QUIZ_FRONTEND=curses"}, "project1: cannot start: QUIZ_FRONTEND is 'curses'"}),
+                       "project1: error: no display (the X display '127.0.0.1:1' could not be reached, or closed the "
+                       "connection at once; the Wayland display '/nonexistent/wayland-0' could not be reached) and no "
+                       "terminal"},
+        NoTerminalCase{"TerminalForced", {"QUIZ_FRONTEND=tty"}, "project1: error: QUIZ_FRONTEND=tty needs a terminal"},
+        NoTerminalCase{"UnknownSetting", {"QUIZ_FRONTEND=curses"}, "project1: error: QUIZ_FRONTEND is 'curses'"},
+        NoTerminalCase{"QtForcedWithoutADisplay",
+                       {"QUIZ_FRONTEND=qt", "DISPLAY=unix:5999"},
+                       "project1: error: QUIZ_FRONTEND=qt, but there is no display (the X display 'unix:5999' could "
+                       "not be reached, or closed the connection at once); start it on a desktop, or leave "
+                       "QUIZ_FRONTEND unset to play in a terminal"},
+        NoTerminalCase{"QtPlatformUnknown",
+                       {"QUIZ_FRONTEND=qt", "QT_QPA_PLATFORM=no-such-platform"},
+                       "project1: error: Qt cannot start its platform 'no-such-platform' (Could not find the Qt "
+                       "platform plugin \"no-such-platform\" in \"\"); the platforms at hand are "}),
     [](const auto& info) { return info.param.name; });
 
-TEST(FrontEndChoice, ADisplayThatDoesNotAnswerLeavesTheTerminal) {
-  ListeningPort closed_port;
-  closed_port.Close();
-  TmuxTerminal terminal({"DISPLAY=" + closed_port.AsDisplay()});
+// Displays that are no display: each time the program plays in the terminal
+// where it has one, and otherwise says in one line which display failed how.
+struct BrokenDisplay {
+  std::string name;
+  // Sets up the broken display and returns the environment that points at it.
+  std::function<std::vector<std::string>(BrokenDisplaySetUp&)> set_up;
+  std::string expected_problem;  // after "no display (", up to the display's name
+  friend void PrintTo(const BrokenDisplay& given, std::ostream* out) { *out << given.name; }
+};
+
+// A fake X server on a display number of its own.
+std::function<std::vector<std::string>(BrokenDisplaySetUp&)> FakeXDisplay(FakeBehaviour behaviour) {
+  return [behaviour](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
+    broken.fake = std::make_unique<FakeDisplay>(behaviour);
+    if (!broken.fake->Listening()) return {};
+    return {"DISPLAY=" + broken.fake->XDisplayName()};
+  };
+}
+
+class WithABrokenDisplay : public ::testing::TestWithParam<BrokenDisplay> {};
+
+TEST_P(WithABrokenDisplay, TheTerminalQuizComesUp) {
+  BrokenDisplaySetUp broken;
+  const std::vector<std::string> environment = GetParam().set_up(broken);
+  ASSERT_FALSE(environment.empty()) << "the broken display could not be set up";
+  TmuxTerminal terminal(environment);
   std::string screen;
   EXPECT_TRUE(terminal.WaitFor("┌─ Form1 ─", &screen)) << screen;
 }
 
+TEST_P(WithABrokenDisplay, WithoutATerminalItSaysWhichDisplayFailedHow) {
+  BrokenDisplaySetUp broken;
+  const std::vector<std::string> environment = GetParam().set_up(broken);
+  ASSERT_FALSE(environment.empty()) << "the broken display could not be set up";
+  const Finished finished = RunToEnd({QUIZ_PROGRAM}, BareEnvironment(environment));
+  EXPECT_EQ(finished.exit_status, 1) << finished.err;
+  EXPECT_EQ(finished.err.find("project1: error: no display (" + GetParam().expected_problem), 0u) << finished.err;
+  EXPECT_NE(finished.err.find(") and no terminal ("), std::string::npos) << finished.err;
+  ASSERT_FALSE(finished.err.empty());
+  EXPECT_EQ(finished.err.find('\n'), finished.err.size() - 1) << "not one line: " << finished.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WithABrokenDisplay,
+    ::testing::Values(
+        BrokenDisplay{"XServerWantsACookieNotGiven",
+                      [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
+                        broken.x_server = std::make_unique<XServerWithCookie>(QUIZ_TEST_WORK_DIR);
+                        if (!broken.x_server->Ready()) return {};
+                        return {"DISPLAY=" + broken.x_server->DisplayName(), "XAUTHORITY=/nonexistent"};
+                      },
+                      "the X display ':"},
+        BrokenDisplay{"XServerHangsUp", FakeXDisplay(FakeBehaviour::HangUp), "the X display ':"},
+        BrokenDisplay{"XServerNeverAnswers", FakeXDisplay(FakeBehaviour::Silent), "the X display ':"},
+        BrokenDisplay{"WaylandSocketOfSomethingElse",
+                      [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
+                        broken.fake = std::make_unique<FakeDisplay>(
+                            FakeBehaviour::HangUp, std::string(QUIZ_TEST_WORK_DIR) + "/bogus-wayland-" +
+                                                       std::to_string(getpid()));
+                        if (!broken.fake->Listening()) return {};
+                        return {"WAYLAND_DISPLAY=" + broken.fake->Path()};
+                      },
+                      "the Wayland display '"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(FrontEndChoice, TheSettingForcesTheTerminalWhereADisplayAnswers) {
-  ListeningPort display;
-  TmuxTerminal terminal({"DISPLAY=" + display.AsDisplay(), "QUIZ_FRONTEND=tty"});
+  XServerWithCookie display(QUIZ_TEST_WORK_DIR);
+  ASSERT_TRUE(display.Ready());
+  TmuxTerminal terminal({"DISPLAY=" + display.DisplayName(), "XAUTHORITY=" + display.CookieFile(), "QUIZ_FRONTEND=tty"});
   std::string screen;
   EXPECT_TRUE(terminal.WaitFor("┌─ Form1 ─", &screen)) << screen;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ended_cleanly.h"
 #include "tmux_terminal.h"
 
 namespace {
@@ -38,17 +38,6 @@ long ProcessorTicks(int pid) {
     if (i >= 12) ticks += std::stol(field);
   }
   return ticks;
-}
-
-// The program has ended, and the terminal is as usable as before it started:
-// same settings, normal screen, cursor on, no mouse reports.
-void ExpectEndedCleanly(const TmuxTerminal& terminal, int status) {
-  std::string screen;
-  ASSERT_TRUE(terminal.WaitFor("terminal settings ", &screen)) << screen;
-  EXPECT_TRUE(Shows(screen, "quiz ended with status " + std::to_string(status))) << screen;
-  EXPECT_TRUE(Shows(screen, "terminal settings restored")) << screen;
-  EXPECT_EQ(terminal.Query("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0")
-      << "alternate screen, cursor visible, mouse reporting";
 }
 
 // Answers the question on screen with the keyboard: the arrow keys to the
@@ -275,34 +264,5 @@ TEST(TerminalQuiz, ResizingRedrawsAndASmallTerminalStillPlays) {
       &screen))
       << screen;
 }
-
-struct EndingSignal {
-  std::string name;
-  int number;
-  bool from_keyboard;  // Ctrl+C in the terminal rather than kill()
-  friend void PrintTo(const EndingSignal& ending, std::ostream* out) { *out << ending.name; }
-};
-
-class TerminalSignals : public ::testing::TestWithParam<EndingSignal> {};
-
-TEST_P(TerminalSignals, EndTheProgramAndRestoreTheTerminal) {
-  const EndingSignal& ending = GetParam();
-  TmuxTerminal terminal;
-  std::string screen;
-  ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
-  if (ending.from_keyboard) {
-    terminal.Keys({"C-c"});
-  } else {
-    const int pid = terminal.ProgramPid();
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(kill(pid, ending.number), 0);
-  }
-  ExpectEndedCleanly(terminal, 128 + ending.number);
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, TerminalSignals,
-                         ::testing::Values(EndingSignal{"CtrlC", SIGINT, true}, EndingSignal{"Term", SIGTERM, false},
-                                           EndingSignal{"Hangup", SIGHUP, false}),
-                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

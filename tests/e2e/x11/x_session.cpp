@@ -8,6 +8,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <thread>
 
 namespace x11_e2e {
@@ -31,20 +36,13 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
 XSession::XSession() {
-  int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return;
-  // Only the write end goes to the server.
-  fcntl(pipe_fds[1], F_SETFD, 0);
-  server_.Start({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                {}, "/dev/null");
-  close(pipe_fds[1]);
-  // Xvfb writes the display number it chose once it accepts connections.
-  std::string number;
-  char c;
-  while (read(pipe_fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(pipe_fds[0]);
-  if (number.empty()) return;
-  display_name_ = ":" + number;
+  char work_dir[] = "/tmp/quiz-x11-XXXXXX";
+  if (mkdtemp(work_dir) == nullptr) return;
+  work_dir_ = work_dir;
+  server_ = std::make_unique<XServerWithCookie>(work_dir_);
+  if (!server_->Ready()) return;
+  display_name_ = server_->DisplayName();
+  setenv("XAUTHORITY", server_->CookieFile().c_str(), 1);
   XSetErrorHandler(IgnoreXError);
   display_ = XOpenDisplay(display_name_.c_str());
 }
@@ -52,11 +50,22 @@ XSession::XSession() {
 XSession::~XSession() {
   program_.Stop();
   if (display_ != nullptr) XCloseDisplay(display_);
-  server_.Stop();
+  server_.reset();
+  if (!work_dir_.empty()) std::filesystem::remove_all(work_dir_);
 }
 
 void XSession::StartProgram(const std::string& path) {
-  program_.Start({path}, {"DISPLAY=" + display_name_, "QUIZ_FRONTEND=qt", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+  std::vector<std::string> environment = {"DISPLAY=" + display_name_, "XAUTHORITY=" + server_->CookieFile(),
+                                          "QUIZ_FRONTEND=qt", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  // A test that runs its own session services has given them their own
+  // runtime directory already; the program must find them there.
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) environment.push_back("XDG_RUNTIME_DIR=" + work_dir_);
+  program_.Start({path}, environment, work_dir_ + "/program-errors");
+}
+
+std::string XSession::ProgramErrors() const {
+  std::ifstream errors(work_dir_ + "/program-errors");
+  return {std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>()};
 }
 
 std::optional<int> XSession::WaitForExit(double seconds) { return program_.WaitForExit(seconds); }
@@ -149,6 +158,19 @@ void XSession::PressKey(KeySym key, bool with_shift) {
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (with_shift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
   Sync();
+}
+
+void XSession::KillClientOf(Window window) {
+  XKillClient(display_, window);
+  Sync();
+}
+
+void XSession::KillServer() {
+  // The driver's own connection goes with the server; Xlib would end the
+  // test run at its next request.
+  XCloseDisplay(display_);
+  display_ = nullptr;
+  server_->Kill();
 }
 
 void XSession::Sync() { XSync(display_, False); }

@@ -1,14 +1,17 @@
-// A private X server (Xvfb) and the quiz program started on it, driven from
-// outside the way a player and a window manager would: through X requests.
+// A private X server (Xvfb, admitting only clients with its cookie) and the
+// quiz program started on it, driven from outside the way a player and a
+// window manager would: through X requests.
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "background_process.h"
 #include "screen_rectangle.h"
+#include "x_server_with_cookie.h"
 
 namespace x11_e2e {
 
@@ -16,7 +19,7 @@ using Geometry = e2e::ScreenRectangle;
 
 class XSession {
  public:
-  XSession();  // starts Xvfb on a free display and connects to it
+  XSession();  // starts Xvfb on a free display and connects to it with the cookie
   ~XSession();  // ends the program and the server, whatever happened
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -24,11 +27,15 @@ class XSession {
   bool Ready() const { return display_ != nullptr; }
   const std::string& DisplayName() const { return display_name_; }
 
-  // Starts the program on this display with the Qt front end, ending one
-  // started before; the rest of its environment is the test's.
+  // Starts the program on this display with the Qt front end and the cookie
+  // in XAUTHORITY, ending one started before; its output is kept for
+  // ProgramErrors(), and the rest of its environment is the test's.
   void StartProgram(const std::string& path);
-  // The program's exit status once it has ended, waiting up to `seconds`.
+  // The program's exit status once it has ended, waiting up to `seconds`;
+  // 128 + the number of a signal that ended it.
   std::optional<int> WaitForExit(double seconds);
+  // What the program wrote on standard error so far.
+  std::string ProgramErrors() const;
 
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
@@ -45,10 +52,17 @@ class XSession {
   // A real key press and release, with Shift held if asked.
   void PressKey(KeySym key, bool with_shift = false);
 
+  // What `xkill`, `xdotool windowkill` or a window manager's force-quit do:
+  // the server closes the connection of the client that owns the window.
+  void KillClientOf(Window window);
+  // The X server dies.
+  void KillServer();
+
  private:
   void Sync();
 
-  e2e::BackgroundProcess server_;
+  std::unique_ptr<XServerWithCookie> server_;
+  std::string work_dir_;  // the program's XDG_RUNTIME_DIR (unless the test has one) and its output
   e2e::BackgroundProcess program_;
   Display* display_ = nullptr;
   std::string display_name_;

@@ -1,11 +1,11 @@
 // The Linux program's choice of front end.
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "frontend_choice.h"
 #include "running_program.h"
 #include "tty_widgetset.h"
+#include "toolkit/fatal_error.h"
 #include "toolkit/widgetset.h"
 #ifdef QUIZ_WITH_QT
 #include "qt_widgetset.h"
@@ -26,12 +26,12 @@ std::string ProgramName() { return std::filesystem::path(RunningProgramPath()).s
 }  // namespace
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet() {
-  const desktop::FrontEndChoice choice = desktop::ChooseFrontEnd(kWithQt);
+  const desktop::FrontEndChoice choice = desktop::ChooseFrontEnd(desktop::CurrentSurroundings(kWithQt));
   if (!choice.front_end) {
     // Nothing has been shown yet and no window exists: there is nothing to
     // tear down, only the player to tell.
-    std::fprintf(stderr, "%s: cannot start: %s\n", ProgramName().c_str(), choice.problem.c_str());
-    std::exit(EXIT_FAILURE);
+    WriteFatalError(ProgramName(), choice.problem);
+    std::exit(kFatalErrorStatus);
   }
 #ifdef QUIZ_WITH_QT
   if (*choice.front_end == desktop::FrontEnd::Qt) {

@@ -1,126 +1,230 @@
 #include "display_probe.h"
 
 #include <fcntl.h>
-#include <netdb.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string_view>
-#include <utility>
 
 namespace toolkit::desktop {
 
 namespace {
 
-constexpr int kX11BasePort = 6000;
-constexpr int kConnectTimeoutMilliseconds = 1000;
+using Clock = std::chrono::steady_clock;
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
-// Closes the socket however the probe ends.
-class Socket {
+const std::string kTooSlow =
+    "did not answer within " + std::to_string(kDisplayAnswerMilliseconds / 1000) + " seconds";
+
+// Closes the descriptor however the probe ends.
+class Descriptor {
  public:
-  explicit Socket(int descriptor) : descriptor_(descriptor) {}
-  ~Socket() {
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
     if (descriptor_ >= 0) close(descriptor_);
   }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return descriptor_; }
 
  private:
   int descriptor_;
 };
 
-bool ConnectUnix(std::string_view path, bool abstract) {
+// Milliseconds left until `deadline`, never below zero.
+int MillisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Reads what is there to read from `descriptor` into `into` until the other
+// end closes it or the deadline passes; false on the deadline.
+bool ReadUntilClosed(int descriptor, Clock::time_point deadline, std::string& into) {
+  for (;;) {
+    pollfd waiting{descriptor, POLLIN, 0};
+    const int ready = poll(&waiting, 1, MillisecondsUntil(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    char buffer[512];
+    const ssize_t got = read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return true;
+    into.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+std::string Trimmed(std::string text) {
+  const auto end = text.find_last_not_of(" \t\r\n");
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+// The X connection is set up by libxcb, exactly as Qt will do it (the same
+// display names, authorization files and XAUTHORITY), in a child process:
+// libxcb has no time limit of its own, so the child is killed if the server
+// never answers. libxcb writes the server's reason for a refusal on standard
+// error, which the child hands back through a pipe.
+[[noreturn]] void ConnectAndReport(const std::string& display_name, int report) {
+  // A server that hangs up would otherwise end the child silently.
+  signal(SIGPIPE, SIG_IGN);
+  dup2(report, STDERR_FILENO);
+  xcb_connection_t* connection = xcb_connect(display_name.c_str(), nullptr);
+  const int error = xcb_connection_has_error(connection);
+  xcb_disconnect(connection);
+  _exit(error);
+}
+
+std::string DescribeX11Error(int error, const std::string& reason) {
+  switch (error) {
+    case XCB_CONN_CLOSED_PARSE_ERR:
+      return "is not an X display name (it should read like ':0' or 'host:0')";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+      return "has no such screen";
+    case XCB_CONN_ERROR:
+      if (!reason.empty()) return "refused the connection (" + reason + ")";
+      return "could not be reached, or closed the connection at once";
+    default:
+      return "failed while setting up the connection (libxcb error " + std::to_string(error) + ")";
+  }
+}
+
+std::string WaitForX11Probe(pid_t child, int report) {
+  std::string reason;
+  const bool closed = ReadUntilClosed(report, Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds),
+                                      reason);
+  if (!closed) kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!closed) return kTooSlow;
+  if (!WIFEXITED(status)) return "could not be tried (the connection test ended by signal " +
+                                 std::to_string(WTERMSIG(status)) + ")";
+  return WEXITSTATUS(status) == 0 ? "" : DescribeX11Error(WEXITSTATUS(status), Trimmed(reason));
+}
+
+std::string X11ProblemWithoutName(const std::string& display_name) {
+  std::array<int, 2> report{};
+  if (pipe2(report.data(), O_CLOEXEC) != 0) return "could not be tried (out of file descriptors)";
+  const pid_t child = fork();
+  if (child == 0) ConnectAndReport(display_name, report[1]);
+  close(report[1]);
+  const Descriptor read_end(report[0]);
+  if (child < 0) return "could not be tried (no process could be started)";
+  return WaitForX11Probe(child, read_end.get());
+}
+
+bool ConnectUnix(int descriptor, std::string_view path, bool abstract) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const std::size_t offset = abstract ? 1 : 0;
   if (path.size() + offset >= sizeof(address.sun_path)) return false;
   std::memcpy(address.sun_path + offset, path.data(), path.size());
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-  Socket socket_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  return socket_fd.get() >= 0 && connect(socket_fd.get(), reinterpret_cast<sockaddr*>(&address), length) == 0;
+  return connect(descriptor, reinterpret_cast<sockaddr*>(&address), length) == 0;
 }
 
-// A remote X server (SSH forwarding uses localhost:10 and up); a host that
-// does not answer within the timeout counts as unreachable.
-bool ConnectTcp(const std::string& host, int port) {
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
-  bool connected = false;
-  for (addrinfo* address = found; address != nullptr && !connected; address = address->ai_next) {
-    Socket socket_fd(socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket_fd.get() < 0) continue;
-    if (connect(socket_fd.get(), address->ai_addr, address->ai_addrlen) == 0) {
-      connected = true;
-      continue;
+// A Wayland message header: the object it is for, then its size in bytes
+// (upper half) and its opcode (lower half), in the machine's byte order.
+struct WaylandHeader {
+  std::uint32_t object;
+  std::uint32_t size_and_opcode;
+};
+
+constexpr std::uint32_t kDisplayObject = 1;
+constexpr std::uint32_t kSyncCallbackObject = 2;
+
+// The same round trip libwayland makes first: wl_display.sync, answered by
+// wl_callback.done on the new callback once the compositor has read it.
+std::string WaylandRoundTrip(int descriptor) {
+  const std::array<std::uint32_t, 3> sync{kDisplayObject, 12u << 16 | 0u, kSyncCallbackObject};
+  if (send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync)) {
+    return "closed the connection without answering";
+  }
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds);
+  std::string received;
+  for (;;) {
+    while (received.size() >= sizeof(WaylandHeader)) {
+      WaylandHeader header{};
+      std::memcpy(&header, received.data(), sizeof header);
+      const std::uint32_t size = header.size_and_opcode >> 16;
+      const std::uint32_t opcode = header.size_and_opcode & 0xffffu;
+      const bool plausible = size >= sizeof header && size % 4 == 0 &&
+                             (header.object == kDisplayObject || header.object == kSyncCallbackObject);
+      if (!plausible) return "is not a Wayland compositor (it answered with something else)";
+      if (header.object == kSyncCallbackObject && opcode == 0) return "";
+      if (header.object == kDisplayObject && opcode == 0) return "refused the connection (it reported an error)";
+      if (received.size() < size) break;
+      received.erase(0, size);
     }
-    if (errno != EINPROGRESS) continue;
-    pollfd waiting{socket_fd.get(), POLLOUT, 0};
-    int error = 0;
-    socklen_t error_length = sizeof(error);
-    connected = poll(&waiting, 1, kConnectTimeoutMilliseconds) == 1 &&
-                getsockopt(socket_fd.get(), SOL_SOCKET, SO_ERROR, &error, &error_length) == 0 && error == 0;
+    pollfd waiting{descriptor, POLLIN, 0};
+    const int ready = poll(&waiting, 1, MillisecondsUntil(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return kTooSlow;
+    char buffer[256];
+    const ssize_t got = recv(descriptor, buffer, sizeof buffer, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return "closed the connection without answering";
+    received.append(buffer, static_cast<std::size_t>(got));
   }
-  freeaddrinfo(found);
-  return connected;
 }
 
-// "[host]:display[.screen]"; nothing if the name does not have that form.
-std::optional<std::pair<std::string, int>> ParseX11Display(const std::string& name) {
-  const auto colon = name.rfind(':');
-  if (colon == std::string::npos) return std::nullopt;
-  std::string host = name.substr(0, colon);
-  const std::string number = name.substr(colon + 1, name.find('.', colon) - colon - 1);
-  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 4) {
-    return std::nullopt;
+std::string WaylandProblemWithoutName(const std::string& display_name) {
+  std::string path = display_name;
+  if (path.empty() || path.front() != '/') {
+    const std::string runtime_dir = Environment("XDG_RUNTIME_DIR");
+    if (runtime_dir.empty()) return "cannot be found (XDG_RUNTIME_DIR is not set)";
+    path = runtime_dir + "/" + display_name;
   }
-  if (const auto slash = host.find('/'); slash != std::string::npos) host = host.substr(slash + 1);
-  return std::make_pair(host, std::stoi(number));
-}
-
-bool X11Reachable(const std::string& name) {
-  const auto display = ParseX11Display(name);
-  if (!display) return false;
-  const auto& [host, number] = *display;
-  if (host.empty() || host == "unix") {
-    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-    return ConnectUnix(path, true) || ConnectUnix(path, false);
-  }
-  return ConnectTcp(host, kX11BasePort + number);
-}
-
-bool WaylandReachable(const std::string& name) {
-  if (!name.empty() && name.front() == '/') return ConnectUnix(name, false);
-  const std::string runtime_dir = Environment("XDG_RUNTIME_DIR");
-  return !runtime_dir.empty() && ConnectUnix(runtime_dir + "/" + name, false);
+  const Descriptor socket_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (socket_fd.get() < 0 || !ConnectUnix(socket_fd.get(), path, false)) return "could not be reached";
+  return WaylandRoundTrip(socket_fd.get());
 }
 
 }  // namespace
+
+std::string X11Problem(const std::string& display_name) {
+  const std::string problem = X11ProblemWithoutName(display_name);
+  return problem.empty() ? "" : "the X display '" + display_name + "' " + problem;
+}
+
+std::string WaylandProblem(const std::string& display_name) {
+  const std::string problem = WaylandProblemWithoutName(display_name);
+  return problem.empty() ? "" : "the Wayland display '" + display_name + "' " + problem;
+}
 
 DisplayProbe ProbeDisplay() {
   const std::string wayland = Environment("WAYLAND_DISPLAY");
   const std::string x11 = Environment("DISPLAY");
   if (wayland.empty() && x11.empty()) return {false, false, "DISPLAY and WAYLAND_DISPLAY are not set"};
-  const DisplayProbe answered{!x11.empty() && X11Reachable(x11), !wayland.empty() && WaylandReachable(wayland), ""};
-  if (answered.Reachable()) return answered;
-  std::string tried;
-  if (!x11.empty()) tried = "the X display '" + x11 + "'";
-  if (!wayland.empty()) tried += (tried.empty() ? "" : " or ") + std::string("the Wayland display '") + wayland + "'";
-  const std::string why_not = "cannot connect to " + tried;
+  std::string why_not;
+  if (!x11.empty()) {
+    why_not = X11Problem(x11);
+    if (why_not.empty()) return {true, false, ""};
+  }
+  if (!wayland.empty()) {
+    const std::string wayland_problem = WaylandProblem(wayland);
+    if (wayland_problem.empty()) return {false, true, ""};
+    why_not += (why_not.empty() ? "" : "; ") + wayland_problem;
+  }
   return {false, false, why_not};
 }
 

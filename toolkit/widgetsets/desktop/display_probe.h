@@ -1,22 +1,32 @@
-// Whether a graphical display answers, found out without starting Qt (which
-// ends the process when it cannot connect).
+// Whether a graphical display answers, found out before Qt starts (Qt ends
+// the process when it cannot connect, and waits for ever on a server that
+// accepts the connection and never answers). Each display is tried for real,
+// through the whole connection set-up, within a short time limit.
 #pragma once
 
 #include <string>
 
 namespace toolkit::desktop {
 
+// How long a display may take to answer before it counts as none.
+inline constexpr int kDisplayAnswerMilliseconds = 2000;
+
 struct DisplayProbe {
-  bool x11 = false;      // the X server answers
-  bool wayland = false;  // the Wayland compositor answers
+  bool x11 = false;      // the X server accepted the program
+  bool wayland = false;  // the Wayland compositor answered
   bool Reachable() const { return x11 || wayland; }
   // Why not, for the player: "DISPLAY and WAYLAND_DISPLAY are not set",
-  // "cannot connect to the X display ':5'", ...
+  // "the X display ':5' refused the connection (...)", ...
   std::string why_not;
 };
 
-// Tries the Wayland compositor named by WAYLAND_DISPLAY and the X server named
-// by DISPLAY (its local socket, or TCP for "host:N").
+// Tries the X server named by DISPLAY and, if it does not accept the
+// program, the Wayland compositor named by WAYLAND_DISPLAY.
 DisplayProbe ProbeDisplay();
+
+// One display each: empty when it answered, otherwise what went wrong,
+// naming the display.
+std::string X11Problem(const std::string& display_name);
+std::string WaylandProblem(const std::string& display_name);
 
 }  // namespace toolkit::desktop

@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <utility>
 
-#include "display_probe.h"
-
 namespace toolkit::desktop {
 
 namespace {
 
-constexpr const char* kSetting = "QUIZ_FRONTEND";
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
 
 // Empty when the program runs in a terminal, otherwise what is not one.
 std::string MissingTerminal() {
@@ -28,18 +29,38 @@ FrontEndChoice Use(FrontEnd front_end, std::string qt_platform = "") {
 
 FrontEndChoice Refuse(std::string problem) { return {std::nullopt, std::move(problem), ""}; }
 
+// Qt on the display that answered; on Wayland only when X did not.
+FrontEndChoice UseQtOn(const DisplayProbe& display) { return Use(FrontEnd::Qt, display.x11 ? "" : "wayland"); }
+
+// A platform the player chose that needs no display (offscreen, vnc, ...):
+// Qt alone can tell whether it starts.
+bool ChosenPlatformNeedsNoDisplay(const std::string& qt_platform) {
+  return !qt_platform.empty() && qt_platform.rfind("xcb", 0) != 0 && qt_platform.rfind("wayland", 0) != 0;
+}
+
+FrontEndChoice ChooseForcedQt(const Surroundings& surroundings) {
+  if (!surroundings.with_qt) {
+    return Refuse(
+        "QUIZ_FRONTEND=qt, but this program was built without the Qt front end; use QUIZ_FRONTEND=tty or leave it "
+        "unset");
+  }
+  if (ChosenPlatformNeedsNoDisplay(surroundings.qt_platform)) return Use(FrontEnd::Qt);
+  const DisplayProbe display = surroundings.probe_display();
+  if (display.Reachable()) return UseQtOn(display);
+  return Refuse("QUIZ_FRONTEND=qt, but there is no display (" + display.why_not +
+                "); start it on a desktop, or leave QUIZ_FRONTEND unset to play in a terminal");
+}
+
 }  // namespace
 
-FrontEndChoice ChooseFrontEnd(bool with_qt) {
-  const char* value = std::getenv(kSetting);
-  const std::string setting = value != nullptr ? value : "";
-  const std::string missing_terminal = MissingTerminal();
+Surroundings CurrentSurroundings(bool with_qt) {
+  return {with_qt, Environment("QUIZ_FRONTEND"), Environment("QT_QPA_PLATFORM"), MissingTerminal(), ProbeDisplay};
+}
 
-  if (setting == "qt") {
-    if (with_qt) return Use(FrontEnd::Qt);
-    return Refuse(
-        "QUIZ_FRONTEND=qt, but this program was built without the Qt front end; use QUIZ_FRONTEND=tty or leave it unset");
-  }
+FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings) {
+  const std::string& setting = surroundings.setting;
+  const std::string& missing_terminal = surroundings.missing_terminal;
+  if (setting == "qt") return ChooseForcedQt(surroundings);
   if (setting == "tty") {
     if (missing_terminal.empty()) return Use(FrontEnd::Terminal);
     return Refuse("QUIZ_FRONTEND=tty needs a terminal, but " + missing_terminal);
@@ -48,8 +69,10 @@ FrontEndChoice ChooseFrontEnd(bool with_qt) {
     return Refuse("QUIZ_FRONTEND is '" + setting + "'; set it to 'qt' or 'tty', or leave it unset");
   }
 
-  const DisplayProbe display = ProbeDisplay();
-  if (display.Reachable() && with_qt) return Use(FrontEnd::Qt, display.x11 ? "" : "wayland");
+  // Without Qt the display does not matter where there is a terminal.
+  if (!surroundings.with_qt && missing_terminal.empty()) return Use(FrontEnd::Terminal);
+  const DisplayProbe display = surroundings.probe_display();
+  if (display.Reachable() && surroundings.with_qt) return UseQtOn(display);
   if (missing_terminal.empty()) return Use(FrontEnd::Terminal);
   const std::string no_display =
       display.Reachable() ? "a display answers, but this program was built without the Qt front end"

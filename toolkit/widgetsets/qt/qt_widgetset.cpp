@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "qt_display_guard.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
 #include "running_program.h"
@@ -18,7 +19,12 @@ namespace {
 class QtWidgetSet : public WidgetSet {
  public:
   // Qt wants a program name before it can tell the running file itself.
-  QtWidgetSet() : program_name_(RunningProgramPath()), argv_{program_name_.data(), nullptr}, app_(argc_, argv_) {
+  QtWidgetSet()
+      : program_name_(RunningProgramPath()),
+        argv_{program_name_.data(), nullptr},
+        display_guard_(program_name_),
+        app_(argc_, argv_) {
+    display_guard_.Started();
     // The core decides when the program ends (the main window or the last
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -44,7 +50,10 @@ class QtWidgetSet : public WidgetSet {
     return std::make_unique<QtRadioGroupPeer>(group, ParentWidget(parent));
   }
 
-  void RunLoop(TApplication& /*application*/) override { QApplication::exec(); }
+  void RunLoop(TApplication& /*application*/) override {
+    const DisplayGuard::EventLoop running;
+    QApplication::exec();
+  }
 
   void Quit() override { QCoreApplication::exit(0); }
 
@@ -54,6 +63,7 @@ class QtWidgetSet : public WidgetSet {
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
+    const DisplayGuard::EventLoop running;
     box.exec();
   }
 
@@ -76,6 +86,7 @@ class QtWidgetSet : public WidgetSet {
   std::string program_name_;
   int argc_ = 1;
   char* argv_[2];
+  DisplayGuard display_guard_;
   QApplication app_;
 };
 

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "terminal_type.h"
 
@@ -19,17 +21,50 @@ namespace toolkit::tty {
 
 namespace {
 
-constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the process, but for those that
+// cannot be caught (SIGKILL) or that the program's own faults raise: those
+// are in kFaultSignals.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals{SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
+                           SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGXCPU, SIGXFSZ, SIGSTKFLT};
+  for (int realtime = SIGRTMIN; realtime <= SIGRTMAX; ++realtime) signals.push_back(realtime);
+  return signals;
+}
 
-// Written by the signal handler, read by the event loop: the handler itself
+// Raised by the program's own faults (a bad memory access, abort()) as well
+// as sent by others. A fault cannot wait for the event loop: its handler puts
+// back the terminal's settings at once and lets the previous handler (the
+// default, or a sanitizer's) deal with the fault.
+constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS};
+
+// Written by the signal handlers, read by the event loop: a handler itself
 // may do nothing but this, since curses is not safe to call from it.
 int g_signal_write_end = -1;
+// The terminal's settings before curses changed them, for a fault.
+termios g_settings_before{};
+bool g_have_settings_before = false;
+// The handlers that were in place before, indexed by signal number.
+std::array<struct sigaction, NSIG> g_previous_actions{};
 
-extern "C" void NoteSignal(int signal_number) {
+void Note(int signal_number) {
   const int saved_errno = errno;
   const auto byte = static_cast<unsigned char>(signal_number);
   [[maybe_unused]] const auto written = write(g_signal_write_end, &byte, 1);
   errno = saved_errno;
+}
+
+extern "C" void NoteSignal(int signal_number) { Note(signal_number); }
+
+extern "C" void NoteFaultSignal(int signal_number, siginfo_t* info, void* /*context*/) {
+  // Sent by another process: an ending request like any other.
+  if (info->si_code <= 0 && info->si_pid != getpid()) {
+    Note(signal_number);
+    return;
+  }
+  if (g_have_settings_before) tcsetattr(STDIN_FILENO, TCSANOW, &g_settings_before);
+  sigaction(signal_number, &g_previous_actions[static_cast<std::size_t>(signal_number)], nullptr);
+  // Returning re-runs the faulting instruction, or lets abort() go on, now
+  // under the previous handler.
 }
 
 // Escape must answer at once; the default of a second feels broken.
@@ -41,20 +76,28 @@ constexpr int kEscapeDelayMilliseconds = 25;
 // puts the previous handlers back afterwards.
 class Terminal::SignalPipe {
  public:
-  SignalPipe() {
+  SignalPipe() : ending_(EndingSignals()) {
     if (pipe2(ends_.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
       throw std::runtime_error("cannot set up signal handling: out of file descriptors");
     }
     g_signal_write_end = ends_[1];
+    g_have_settings_before = tcgetattr(STDIN_FILENO, &g_settings_before) == 0;
     struct sigaction action {};
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &action, &previous_[i]);
+    for (const int signal_number : ending_) Catch(signal_number, action);
+    struct sigaction fault_action {};
+    fault_action.sa_sigaction = NoteFaultSignal;
+    fault_action.sa_flags = SA_SIGINFO;
+    sigemptyset(&fault_action.sa_mask);
+    for (const int signal_number : kFaultSignals) Catch(signal_number, fault_action);
   }
 
   ~SignalPipe() {
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    for (const int signal_number : ending_) Release(signal_number);
+    for (const int signal_number : kFaultSignals) Release(signal_number);
     g_signal_write_end = -1;
+    g_have_settings_before = false;
     close(ends_[0]);
     close(ends_[1]);
   }
@@ -71,8 +114,15 @@ class Terminal::SignalPipe {
   }
 
  private:
+  static void Catch(int signal_number, const struct sigaction& action) {
+    sigaction(signal_number, &action, &g_previous_actions[static_cast<std::size_t>(signal_number)]);
+  }
+  static void Release(int signal_number) {
+    sigaction(signal_number, &g_previous_actions[static_cast<std::size_t>(signal_number)], nullptr);
+  }
+
+  std::vector<int> ending_;
   std::array<int, 2> ends_{-1, -1};
-  std::array<struct sigaction, kEndingSignals.size()> previous_{};
 };
 
 Terminal::Terminal() : signals_(std::make_unique<SignalPipe>()) {

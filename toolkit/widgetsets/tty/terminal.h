@@ -1,6 +1,7 @@
 // The curses session on the program's terminal. It is put back exactly once,
-// however the program ends: on a normal end, on an error, and on Ctrl+C,
-// SIGTERM, SIGHUP or SIGQUIT.
+// however the program ends: on a normal end, on an error, and on every signal
+// whose default action ends the process (Ctrl+C, SIGTERM, SIGHUP, SIGPIPE,
+// SIGUSR1, SIGALRM, ...), after which it ends with 128 + the signal's number.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,121 @@
+// The display probe against servers that fail the way real ones do: one that
+// refuses the program, one that hangs up, one that never answers, one that
+// speaks something else; and a Wayland compositor that does answer. Each
+// failure names the display and what went wrong, and none takes longer than
+// the time limit.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "display_probe.h"
+#include "fake_display.h"
+
+namespace {
+
+using toolkit::desktop::kDisplayAnswerMilliseconds;
+
+// A private directory for the Wayland sockets, gone with the test.
+class SocketDirectory {
+ public:
+  SocketDirectory() {
+    char name[] = "/tmp/quiz-display-XXXXXX";
+    if (mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~SocketDirectory() {
+    if (!path_.empty()) std::filesystem::remove_all(path_);
+  }
+  SocketDirectory(const SocketDirectory&) = delete;
+  SocketDirectory& operator=(const SocketDirectory&) = delete;
+  std::string Socket() const { return path_ + "/wayland-test"; }
+
+ private:
+  std::string path_;
+};
+
+struct ProbeCase {
+  std::string name;
+  bool wayland;  // otherwise X, on an unused display number
+  FakeBehaviour behaviour;
+  std::string expected_problem;  // after "the X display ':N' " or "the Wayland display 'path' "; empty: answered
+  friend void PrintTo(const ProbeCase& given, std::ostream* out) { *out << given.name; }
+};
+
+class ProbeAgainstAFakeServer : public ::testing::TestWithParam<ProbeCase> {
+ protected:
+  // No cookie of the player's may reach the fake servers.
+  void SetUp() override { setenv("XAUTHORITY", "/nonexistent", 1); }
+};
+
+TEST_P(ProbeAgainstAFakeServer, NamesTheDisplayAndWhatWentWrongInTime) {
+  const ProbeCase& given = GetParam();
+  SocketDirectory directory;
+  const auto server = given.wayland ? std::make_unique<FakeDisplay>(given.behaviour, directory.Socket())
+                                    : std::make_unique<FakeDisplay>(given.behaviour);
+  ASSERT_TRUE(server->Listening());
+  const std::string name = given.wayland ? server->Path() : server->XDisplayName();
+
+  const auto start = std::chrono::steady_clock::now();
+  const std::string problem =
+      given.wayland ? toolkit::desktop::WaylandProblem(name) : toolkit::desktop::X11Problem(name);
+  const auto took = std::chrono::steady_clock::now() - start;
+
+  const std::string display = given.wayland ? "the Wayland display '" + name + "' " : "the X display '" + name + "' ";
+  EXPECT_EQ(problem, given.expected_problem.empty() ? "" : display + given.expected_problem);
+  EXPECT_LT(took, std::chrono::milliseconds(kDisplayAnswerMilliseconds + 1500)) << "the time limit did not hold";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, ProbeAgainstAFakeServer,
+    ::testing::Values(
+        ProbeCase{"XRefuses", false, FakeBehaviour::RefuseX,
+                  std::string("refused the connection (") + FakeDisplay::kRefusal + ")"},
+        ProbeCase{"XHangsUp", false, FakeBehaviour::HangUp, "could not be reached, or closed the connection at once"},
+        ProbeCase{"XNeverAnswers", false, FakeBehaviour::Silent, "did not answer within 2 seconds"},
+        ProbeCase{"XSocketSpeaksSomethingElse", false, FakeBehaviour::NotAProtocol,
+                  "could not be reached, or closed the connection at once"},
+        ProbeCase{"WaylandAnswers", true, FakeBehaviour::AnswerWayland, ""},
+        ProbeCase{"WaylandHangsUp", true, FakeBehaviour::HangUp, "closed the connection without answering"},
+        ProbeCase{"WaylandNeverAnswers", true, FakeBehaviour::Silent, "did not answer within 2 seconds"},
+        ProbeCase{"WaylandSocketSpeaksSomethingElse", true, FakeBehaviour::NotAProtocol,
+                  "is not a Wayland compositor (it answered with something else)"},
+        ProbeCase{"WaylandSocketIsAnXServer", true, FakeBehaviour::RefuseX,
+                  "is not a Wayland compositor (it answered with something else)"}),
+    [](const auto& info) { return info.param.name; });
+
+struct NameCase {
+  std::string name;
+  std::function<std::string()> problem;
+  std::string expected;
+  friend void PrintTo(const NameCase& given, std::ostream* out) { *out << given.name; }
+};
+
+class DisplaysThatAreNotThere : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(DisplaysThatAreNotThere, AreNamedWithWhatIsWrong) { EXPECT_EQ(GetParam().problem(), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DisplaysThatAreNotThere,
+    ::testing::Values(
+        NameCase{"XNameWithoutANumber", [] { return toolkit::desktop::X11Problem("localhost"); },
+                 "the X display 'localhost' is not an X display name (it should read like ':0' or 'host:0')"},
+        NameCase{"XNoServer", [] { return toolkit::desktop::X11Problem("unix:5999"); },
+                 "the X display 'unix:5999' could not be reached, or closed the connection at once"},
+        NameCase{"WaylandNoSocket", [] { return toolkit::desktop::WaylandProblem("/nonexistent/wayland-0"); },
+                 "the Wayland display '/nonexistent/wayland-0' could not be reached"},
+        NameCase{"WaylandNameWithoutRuntimeDirectory",
+                 [] {
+                   unsetenv("XDG_RUNTIME_DIR");
+                   return toolkit::desktop::WaylandProblem("wayland-0");
+                 },
+                 "the Wayland display 'wayland-0' cannot be found (XDG_RUNTIME_DIR is not set)"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

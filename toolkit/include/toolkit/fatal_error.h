@@ -1,0 +1,16 @@
+// The one form in which the program says that it cannot go on: a single line
+// on standard error, "<program>: error: <what went wrong; what to do>". The
+// program then ends with the status kFatalErrorStatus.
+#pragma once
+
+#include <string_view>
+
+namespace toolkit {
+
+inline constexpr int kFatalErrorStatus = 1;
+
+// Writes the line in one piece, so that it stays one line whatever else
+// writes to standard error at the same time.
+void WriteFatalError(std::string_view program, std::string_view message);
+
+}  // namespace toolkit

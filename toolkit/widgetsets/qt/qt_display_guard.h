@@ -1,0 +1,37 @@
+// The Qt front end at its display's edges. Qt ends the process itself in two
+// places: its application object's constructor gives up with qFatal (an
+// abort) when its platform cannot start, and its platform plugin calls exit()
+// from inside the event loop when the connection to the display breaks (the
+// server ended, the program's client was killed). The guard turns both into
+// the program's one line on standard error and the status 1.
+#pragma once
+
+#include <string>
+
+namespace toolkit::qt {
+
+class DisplayGuard {
+ public:
+  // Made before Qt's application object, whose start it watches.
+  explicit DisplayGuard(std::string program_name);
+  // Puts Qt's message handling and SIGPIPE back as they were.
+  ~DisplayGuard();
+  DisplayGuard(const DisplayGuard&) = delete;
+  DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+  // Qt's application object stands: what Qt said while starting goes out
+  // as it would have, and a lost display is watched for from now on.
+  void Started();
+
+  // Marks the time an event loop (the main one or a notice's) runs, in which
+  // Qt may end the process on a lost display.
+  class EventLoop {
+   public:
+    EventLoop();
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
+  };
+};
+
+}  // namespace toolkit::qt
