@@ -66,8 +66,10 @@ export class QuizPage {
     return this.page.locator('.window').filter({has: this.page.locator('.title-bar .caption', {hasText: new RegExp(`^${caption}$`)})});
   }
 
+  // The notice's element: it leaves the page only once the program has taken
+  // the dismissal (a closed dialog lingers for a moment before that).
   notice() {
-    return this.page.locator('dialog.notice[open]');
+    return this.page.locator('dialog.notice');
   }
 
   async visibleWindows() {
