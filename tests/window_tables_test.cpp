@@ -97,7 +97,10 @@ TEST_P(WindowTable, HoldsEveryStoredValue) {
 
 TEST_P(WindowTable, ListsTheAnswersOneBelowTheOtherFillingTheGroup) {
   Play();
-  auto* group = dynamic_cast<toolkit::TRadioGroup*>(FormNamed(GetParam().name)->FindComponent("RadioGroup1"));
+  toolkit::TForm* form = FormNamed(GetParam().name);
+  // Laid out with the widget set's text measure, which comes with the peers.
+  form->HandleNeeded();
+  auto* group = dynamic_cast<toolkit::TRadioGroup*>(form->FindComponent("RadioGroup1"));
   const std::vector<TRect> places = group->ItemBounds();
   ASSERT_EQ(places.size(), 4u);
   int next_top = 0;

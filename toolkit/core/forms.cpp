@@ -6,7 +6,7 @@ namespace toolkit {
 
 void TForm::Show() {
   SetVisible(true);
-  if (auto* peer = dynamic_cast<FormPeer*>(Peer())) peer->BringToFront();
+  NotifyPeer(&FormPeer::BringToFront);
 }
 
 void TForm::Hide() { SetVisible(false); }

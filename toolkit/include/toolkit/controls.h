@@ -51,6 +51,9 @@ class TControl : public TComponent {
   int TabOrder() const { return tab_order_; }
   void SetTabOrder(int tab_order);
 
+  // Whether the control takes its parent's colour. Stored as the window
+  // descriptions give it; every widget set draws controls in the system's
+  // colours, so nothing reads it.
   bool ParentColor() const { return parent_color_; }
   void SetParentColor(bool parent_color) { parent_color_ = parent_color; }
 
@@ -69,7 +72,19 @@ class TControl : public TComponent {
   virtual std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) = 0;
   virtual void CreateChildPeers() {}
   virtual void DestroyPeer();
-  void NotifyPeer(Change change);
+
+  // Measures texts in the font of the widget set that made this control's
+  // peer; a control without a peer has nothing to measure with (an error).
+  const TextMeasurer& Measurer() const;
+  bool CanMeasure() const { return measurer_ != nullptr; }
+
+  // Tells the peer, if there is one, what changed:
+  // NotifyPeer(&ControlPeer::CaptionChanged). Each class names changes of the
+  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer).
+  template <class PeerKind>
+  void NotifyPeer(void (PeerKind::*changed)()) {
+    if (peer_ != nullptr) (static_cast<PeerKind&>(*peer_).*changed)();
+  }
 
  private:
   friend class TWinControl;
@@ -81,6 +96,7 @@ class TControl : public TComponent {
   bool enabled_ = true;
   int tab_order_ = -1;
   bool parent_color_ = true;
+  const TextMeasurer* measurer_ = nullptr;
   std::unique_ptr<ControlPeer> peer_;
 };
 

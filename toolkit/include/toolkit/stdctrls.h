@@ -34,7 +34,8 @@ class TLabel : public TControl {
   // stays where it is.
   void SetCaption(std::string caption) override;
 
-  // Resizes to the text now (the stored size holds until the text changes).
+  // Resizes to the text now (the stored size holds until the text changes),
+  // measured with the widget set that made the peer (an error without one).
   void AdjustSize();
 
  protected:
@@ -42,6 +43,7 @@ class TLabel : public TControl {
 
  private:
   bool auto_size_ = true;
+  bool size_pending_ = false;  // the text changed while there was no peer
 };
 
 }  // namespace toolkit

@@ -108,9 +108,8 @@ bool FormView::Clipped(const WindowLayout& layout, TSize area) {
 
 RadioGroupView::RadioGroupView(TRadioGroup& group) : group_(group) { SetCursor(group_.ItemIndex()); }
 
-void RadioGroupView::Update(Change change) {
-  if (change == Change::ItemIndex && group_.ItemIndex() >= 0) cursor_ = group_.ItemIndex();
-  if (change == Change::Items) SetCursor(cursor_);
+void RadioGroupView::ItemIndexChanged() {
+  if (group_.ItemIndex() >= 0) cursor_ = group_.ItemIndex();
 }
 
 void RadioGroupView::MoveCursor(int steps) { SetCursor(cursor_ + steps); }
