@@ -65,6 +65,18 @@ void TControl::SetTabOrder(int tab_order) {
   NotifyPeer(&ControlPeer::TabOrderChanged);
 }
 
+void TControl::DeclareProperties(TPropertyList& properties) {
+  properties.Integer("Left", -kLargestCoordinate, kLargestCoordinate, [this](int left) { SetLeft(left); });
+  properties.Integer("Top", -kLargestCoordinate, kLargestCoordinate, [this](int top) { SetTop(top); });
+  properties.Integer("Width", 0, kLargestCoordinate, [this](int width) { SetWidth(width); });
+  properties.Integer("Height", 0, kLargestCoordinate, [this](int height) { SetHeight(height); });
+  properties.String("Caption", [this](std::string caption) { SetCaption(std::move(caption)); });
+  properties.Boolean("Visible", [this](bool visible) { SetVisible(visible); });
+  properties.Boolean("Enabled", [this](bool enabled) { SetEnabled(enabled); });
+  properties.Integer("TabOrder", 0, kLargestCoordinate, [this](int tab_order) { SetTabOrder(tab_order); });
+  properties.Boolean("ParentColor", [this](bool parent_color) { SetParentColor(parent_color); });
+}
+
 bool TControl::AcceptsInput() const {
   if (Application != nullptr && Application->ModalNoticeOpen()) return false;
   for (const TControl* control = this; control != nullptr; control = control->parent_) {
@@ -111,6 +123,12 @@ std::vector<TControl*> TWinControl::TabOrderList() const {
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
   return ordered;
+}
+
+void TWinControl::DeclareProperties(TPropertyList& properties) {
+  TControl::DeclareProperties(properties);
+  properties.Integer("ClientWidth", 0, kLargestCoordinate, [this](int width) { SetClientWidth(width); });
+  properties.Integer("ClientHeight", 0, kLargestCoordinate, [this](int height) { SetClientHeight(height); });
 }
 
 void TWinControl::SetClientSize(TSize size) {

@@ -73,6 +73,42 @@ void TRadioGroup::SetClientSize(TSize size) {
   NotifyPeer(&RadioGroupPeer::LayoutChanged);
 }
 
+void TRadioGroup::DeclareProperties(TPropertyList& properties) {
+  TWinControl::DeclareProperties(properties);
+  properties.Strings("Items.Strings", [this](std::vector<std::string> items) { SetItems(std::move(items)); });
+  properties.Boolean("AutoFill", [this](bool auto_fill) { SetAutoFill(auto_fill); });
+  // The chosen answer refers to the list, which may come later.
+  properties.Add({"ItemIndex",
+                  TIntegerSetter{-1, [this] { return static_cast<std::int64_t>(items_.size()) - 1; },
+                                 [this](int index) { SetItemIndex(index); }},
+                  true});
+
+  TControlChildSizing& sizing = child_sizing_;
+  properties.Integer("ChildSizing.LeftRightSpacing", 0, kLargestCoordinate,
+                     [&sizing](int spacing) { sizing.LeftRightSpacing = spacing; });
+  properties.Integer("ChildSizing.TopBottomSpacing", 0, kLargestCoordinate,
+                     [&sizing](int spacing) { sizing.TopBottomSpacing = spacing; });
+  properties.Integer("ChildSizing.HorizontalSpacing", 0, kLargestCoordinate,
+                     [&sizing](int spacing) { sizing.HorizontalSpacing = spacing; });
+  properties.Integer("ChildSizing.VerticalSpacing", 0, kLargestCoordinate,
+                     [&sizing](int spacing) { sizing.VerticalSpacing = spacing; });
+  properties.Integer("ChildSizing.ControlsPerLine", 0, kLargestCoordinate,
+                     [&sizing](int count) { sizing.ControlsPerLine = count; });
+  properties.Named<TControlChildrenLayout>("ChildSizing.Layout", ChildrenLayoutFromName,
+                                           "a layout such as cclLeftToRightThenTopToBottom",
+                                           [&sizing](TControlChildrenLayout layout) { sizing.Layout = layout; });
+  const auto resize_style = [&properties](std::string name, TChildControlResizeStyle TControlChildSizing::*member,
+                                          TControlChildSizing& target) {
+    properties.Named<TChildControlResizeStyle>(std::move(name), ResizeStyleFromName,
+                                               "a resize style such as crsScaleChilds",
+                                               [&target, member](TChildControlResizeStyle style) { target.*member = style; });
+  };
+  resize_style("ChildSizing.EnlargeHorizontal", &TControlChildSizing::EnlargeHorizontal, sizing);
+  resize_style("ChildSizing.EnlargeVertical", &TControlChildSizing::EnlargeVertical, sizing);
+  resize_style("ChildSizing.ShrinkHorizontal", &TControlChildSizing::ShrinkHorizontal, sizing);
+  resize_style("ChildSizing.ShrinkVertical", &TControlChildSizing::ShrinkVertical, sizing);
+}
+
 std::unique_ptr<ControlPeer> TRadioGroup::CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) {
   return widget_set.CreateRadioGroupPeer(*this, *parent_peer);
 }

@@ -7,6 +7,11 @@ void TButton::Click() {
   OnClick(this);
 }
 
+void TButton::DeclareProperties(TPropertyList& properties) {
+  TWinControl::DeclareProperties(properties);
+  properties.Handler("OnClick", [this](TNotifyEvent handler) { OnClick = std::move(handler); });
+}
+
 std::unique_ptr<ControlPeer> TButton::CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) {
   return widget_set.CreateButtonPeer(*this, *parent_peer);
 }
@@ -31,6 +36,11 @@ void TLabel::AdjustSize() {
   if (!auto_size_) return;
   const TSize text = Measurer().MeasureText(Caption());
   SetBounds({Left(), Top(), text.width, text.height});
+}
+
+void TLabel::DeclareProperties(TPropertyList& properties) {
+  TControl::DeclareProperties(properties);
+  properties.Boolean("AutoSize", [this](bool auto_size) { SetAutoSize(auto_size); });
 }
 
 std::unique_ptr<ControlPeer> TLabel::CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) {

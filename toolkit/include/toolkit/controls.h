@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/classes.h"
+#include "toolkit/properties.h"
 #include "toolkit/types.h"
 #include "toolkit/widgetset.h"
 
@@ -60,6 +61,10 @@ class TControl : public TComponent {
   // Whether input from the player may reach this control now: it is shown and
   // enabled, and no modal notice is open.
   bool AcceptsInput() const;
+
+  // Lists the properties a window description may set on this class (each
+  // class adds its own to its base class's).
+  virtual void DeclareProperties(TPropertyList& properties);
 
   ControlPeer* Peer() const { return peer_.get(); }
   // Creates the native peer of this control (and of its children) if it has
@@ -117,6 +122,11 @@ class TWinControl : public TControl {
   virtual void SetClientSize(TSize size);
   // Where the client area starts inside the control's own bounds.
   virtual TPoint ClientOrigin() const { return {0, 0}; }
+
+  // Whether a window description may put other controls inside this one.
+  virtual bool AcceptsControls() const { return false; }
+
+  void DeclareProperties(TPropertyList& properties) override;
 
  protected:
   TWinControl() = default;

@@ -42,6 +42,9 @@ class TRadioGroup : public TWinControl {
   void SetBounds(const TRect& bounds) override;
   void SetClientSize(TSize size) override;
 
+  bool AcceptsControls() const override { return true; }
+  void DeclareProperties(TPropertyList& properties) override;
+
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
 

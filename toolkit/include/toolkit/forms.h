@@ -38,6 +38,9 @@ class TForm : public TWinControl {
   // Lists the members and handlers the window's description binds by name.
   virtual void DeclarePublished(TPublished& published);
 
+  bool AcceptsControls() const override { return true; }
+  void DeclareProperties(TPropertyList& properties) override;
+
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
 };

@@ -18,6 +18,8 @@ class TButton : public TWinControl {
   // while the button can take input.
   void Click();
 
+  void DeclareProperties(TPropertyList& properties) override;
+
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
 };
@@ -37,6 +39,8 @@ class TLabel : public TControl {
   // Resizes to the text now (the stored size holds until the text changes),
   // measured with the widget set that made the peer (an error without one).
   void AdjustSize();
+
+  void DeclareProperties(TPropertyList& properties) override;
 
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
