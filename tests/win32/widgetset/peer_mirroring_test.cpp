@@ -8,7 +8,7 @@ TEST_F(Win32Test, ChosenAnswerIsTheOnlyCheckedRadioButton) {
   Unit1::Form1->RadioGroup1->SetItemIndex(2);
   EXPECT_TRUE(inspection::IsChecked(Native(*Unit1::Form1, L"eine Schwellung im Gesicht")));
   for (const wchar_t* other : {L"eine Augenerkrankung", L"ein Fahrzeug", L"ein Molek\u00FCl"}) {
-    EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, other))) << inspection::Narrow(other);
+    EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, other))) << inspection::WideToUtf8(other);
   }
   Unit1::Form1->RadioGroup1->SetItemIndex(-1);
   EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, L"eine Schwellung im Gesicht")));

@@ -6,6 +6,7 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/utf8.h"
 
 namespace toolkit::headless {
 
@@ -25,9 +26,9 @@ class HeadlessFormPeer : public FormPeer {
 class HeadlessControlPeer : public ControlPeer {};
 class HeadlessRadioGroupPeer : public RadioGroupPeer {};
 
-int CodePoints(std::string_view text) {
+int Characters(std::string_view text) {
   int count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  for (std::size_t at = 0; at < text.size(); at += DecodeUtf8(text, at).length) ++count;
   return count;
 }
 
@@ -136,7 +137,7 @@ void HeadlessWidgetSet::ShowMessage(std::string_view title, std::string_view tex
 }
 
 TSize HeadlessWidgetSet::MeasureText(std::string_view text) const {
-  return {CodePoints(text) * kCharWidth, kLineHeight};
+  return {Characters(text) * kCharWidth, kLineHeight};
 }
 
 void HeadlessWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
