@@ -7,7 +7,10 @@
 // changed (BoundsChanged, CaptionChanged, ...). It then reads the new value
 // from its control and updates just that on the native widget. Every such
 // call does nothing unless the peer overrides it, so a peer overrides only
-// what its native widget shows.
+// what its native widget shows. A new peer shows its control's state as it
+// is when made (no change calls follow for it). A control's bounds count
+// from its parent's client area (TWinControl::ClientOrigin); a form's
+// position is its frame's, its size its client area's.
 //
 // Player input goes the other way: the widget set finds the core object the
 // native event belongs to and hands it over, always, to TButton::Click,
