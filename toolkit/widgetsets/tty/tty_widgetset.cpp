@@ -73,12 +73,7 @@ class TtyWidgetSet : public WidgetSet {
     }
   }
 
-  // A text takes one cell a character; in pixels, that is its size at the
-  // full scale. Where a window is drawn smaller, the layout still gives each
-  // text the cells it needs and the scale keeps them inside the window.
-  TSize MeasureText(std::string_view text) const override {
-    return {TextWidth(WideText(text)) * kPixelsPerColumn, kPixelsPerRow};
-  }
+  TSize MeasureText(std::string_view text) const override { return TextSizeInPixels(text); }
 
   // The terminal must be back to normal first, or the message would vanish
   // with the screen curses drew on.
