@@ -18,8 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "process_ticks.h"
 
 namespace {
 
@@ -39,21 +40,7 @@ std::string WindowName(Display* display, Window window) {
 
 // User plus system time of a running process, in milliseconds.
 double CpuMs(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  // The command name may hold spaces; the fields after it are plain.
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  unsigned long long utime = 0, stime = 0;
-  for (int index = 3; fields >> field; ++index) {
-    if (index == 14) utime = std::stoull(field);
-    if (index == 15) {
-      stime = std::stoull(field);
-      break;
-    }
-  }
-  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(ProcessorTicks(pid)) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 long PeakKb(pid_t pid) {

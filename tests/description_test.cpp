@@ -127,6 +127,10 @@ const MalformedCase kMalformed[] = {
      "object Test: TTestForm\n  object Button1: TButton\n  end\n  object G: TRadioGroup\n"
      "    ChildSizing.Layout = cclDiagonal\n  end\nend\n",
      5, "expected a layout such as cclLeftToRightThenTopToBottom for ChildSizing.Layout"},
+    {"mangled toolkit version",
+     "object Test: TTestForm\n  ToolkitVersion = '1.8.4.0 beta'\n  object Button1: TButton\n  end\nend\n", 2,
+     "expected a version such as '1.8.4.0' for ToolkitVersion"},
+    {"property of another class", WithButton("    AutoSize = True\n"), 3, "a TButton has no property 'AutoSize'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedDescription, ::testing::ValuesIn(kMalformed));

@@ -41,8 +41,9 @@ TEST_F(ResultViewTest, ChangingTheFirstAnswerAfterwardsChangesNothingElse) {
   EXPECT_EQ(Unit1::Form1->RadioGroup1->ItemIndex(), 0);
   EXPECT_EQ(Unit1::ZAEHLER, 2);
   EXPECT_EQ(Unit1::Form1->Label1->Caption(), "Sie haben 2 Punkte erreicht!");
+  // The click reached the hidden button, whose handler did not run.
   EXPECT_EQ(player->Notices().size(), 3u);
-  EXPECT_EQ(player->Journal().back(), "ignored: Form1.Button1 is not visible");
+  EXPECT_EQ(player->Journal().back(), "click Form1.Button1");
 }
 
 TEST_F(ResultViewTest, EveryWindowKeepsItsChosenAnswer) {

@@ -17,6 +17,7 @@
 #include "accessible_tree.h"
 #include "project1.h"
 #include "qt_widgetset.h"
+#include "quiz_windows.h"
 #include "toolkit/forms.h"
 #include "unit1.h"
 
@@ -24,19 +25,8 @@ using accessible_tree::Node;
 
 namespace {
 
-struct QuestionWindow {
-  std::string caption;
-  std::string question;
-  std::vector<std::string> answers;
-};
-
-const std::vector<QuestionWindow> kWindows = {
-    {"Form1", "Was ist ein Glaukom?",
-     {"eine Augenerkrankung", "ein Fahrzeug", "eine Schwellung im Gesicht", "ein Molekül"}},
-    {"Form2", "Was ist ein Axolotl?", {"ein Tier", "eine Pflanze", "ein Pilz ", "ein Phantasiewesen"}},
-    {"Form3", "Wozu wird Coltan benötigt?",
-     {"als Nahrungsmittelzusatz", "als Halbleiterbaustein", "als Isolierung", "als Treibstoff für Motoren"}},
-};
+using quiz_windows::kWindows;
+using quiz_windows::QuestionWindow;
 
 // What the player heard on the way through the quiz.
 struct Heard {
@@ -105,7 +95,7 @@ class Accessibility : public ::testing::Test {
   }
 
   void PlayWindow(const QuestionWindow& expected, int choice) {
-    const QString caption = QString::fromStdString(expected.caption);
+    const QString caption = QString::fromUtf8(expected.caption);
     ASSERT_TRUE(QTest::qWaitFor([&] { return accessible_tree::VisibleWindow(caption) != nullptr; }, 5000))
         << expected.caption << " never appeared";
     // The window system hands the keyboard to a window a moment after it is shown.
@@ -172,7 +162,7 @@ TEST_F(Accessibility, EachQuestionWindowIsReadByCaptionQuestionAnswersAndButton)
     ASSERT_NE(group, nullptr) << "one radio group per window";
     EXPECT_EQ(group->name, kWindows[i].question);
     // The answers belong to their question, in the order of the list.
-    EXPECT_EQ(ChildNames(*group, QAccessible::RadioButton), kWindows[i].answers);
+    EXPECT_EQ(ChildNames(*group, QAccessible::RadioButton), quiz_windows::Answers(kWindows[i]));
     for (const Node& answer : group->children) {
       EXPECT_TRUE(answer.checkable) << answer.name;
       EXPECT_FALSE(answer.checked) << answer.name << " is chosen before the player chose";

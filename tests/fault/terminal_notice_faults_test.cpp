@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "quiz_windows.h"
 #include "tmux_terminal.h"
 
 namespace {
 
-constexpr const char* kFirstQuestion = "Was ist ein Glaukom?";
-constexpr const char* kSecondQuestion = "Was ist ein Axolotl?";
-constexpr const char* kThirdQuestion = "Wozu wird Coltan benötigt?";
+constexpr const char* kFirstQuestion = quiz_windows::kWindows[0].question;
+constexpr const char* kSecondQuestion = quiz_windows::kWindows[1].question;
+constexpr const char* kThirdQuestion = quiz_windows::kWindows[2].question;
 constexpr const char* kNoticeTitle = "┌─ project1 ─";
 
 bool Shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }

@@ -14,6 +14,7 @@
 #include "project1.h"
 #include "qt_player.h"
 #include "qt_widgetset.h"
+#include "quiz_windows.h"
 #include "toolkit/forms.h"
 #include "unit1.h"
 
@@ -104,36 +105,23 @@ TEST_F(QtQuiz, PlaysTheWholeQuizOnRealWidgets) {
 }
 
 TEST_F(QtQuiz, EveryWindowShowsItsStoredTextsAndGeometry) {
-  struct Expected {
-    QString title;
-    QRect geometry;
-    std::string question;
-    std::vector<std::string> answers;
-  };
-  const Expected windows[] = {
-      {"Form1", {495, 179, 599, 398}, "Was ist ein Glaukom?",
-       {"eine Augenerkrankung", "ein Fahrzeug", "eine Schwellung im Gesicht", "ein Molek\xC3\xBCl"}},
-      {"Form2", {444, 258, 623, 394}, "Was ist ein Axolotl?",
-       {"ein Tier", "eine Pflanze", "ein Pilz ", "ein Phantasiewesen"}},
-      {"Form3", {412, 208, 593, 395}, "Wozu wird Coltan ben\xC3\xB6tigt?",
-       {"als Nahrungsmittelzusatz", "als Halbleiterbaustein", "als Isolierung", "als Treibstoff f\xC3\xBCr Motoren"}},
-  };
   RunProgram([&] {
-    for (const Expected& expected : windows) {
-      SCOPED_TRACE(expected.title.toStdString());
-      QWidget* window = qt_player::VisibleWindow(expected.title);
+    for (const quiz_windows::QuestionWindow& expected : quiz_windows::kWindows) {
+      SCOPED_TRACE(expected.caption);
+      const QString title = QString::fromUtf8(expected.caption);
+      QWidget* window = qt_player::VisibleWindow(title);
       ASSERT_NE(window, nullptr);
       // The frame at the stored place, the client area of the stored size.
-      EXPECT_EQ(window->frameGeometry().topLeft(), expected.geometry.topLeft());
-      EXPECT_EQ(window->size(), expected.geometry.size());
+      EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(expected.bounds.left, expected.bounds.top));
+      EXPECT_EQ(window->size(), QSize(expected.bounds.width, expected.bounds.height));
       auto groups = window->findChildren<QGroupBox*>();
       ASSERT_EQ(groups.size(), 1);
       EXPECT_EQ(groups[0]->title().toStdString(), expected.question);
-      EXPECT_EQ(qt_player::AnswerTexts(*window), expected.answers);
+      EXPECT_EQ(qt_player::AnswerTexts(*window), quiz_windows::Answers(expected));
       for (QRadioButton* answer : window->findChildren<QRadioButton*>()) EXPECT_FALSE(answer->isChecked());
       EXPECT_NE(qt_player::ButtonNamed(*window, "Button1"), nullptr);
       // Nothing chosen: the button still works and the answer counts as wrong.
-      AnswerOn(expected.title, "", Dismiss::OkButton);
+      AnswerOn(title, "", Dismiss::OkButton);
     }
   });
   ASSERT_EQ(notices.size(), 3u);

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
-#include "tty_widgetset.h"
+#include "headless_widgetset.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -26,17 +28,24 @@ struct TerminalSize {
   friend void PrintTo(const TerminalSize& t, std::ostream* out) { *out << t.name; }
 };
 
-// The windows are built from their stored descriptions on the terminal's
-// widget set, so that texts are measured as in the program; they are never
-// shown, so no terminal is taken over.
+// An in-memory widget set that measures texts as the terminal does, so that
+// the windows are laid out as in the program without taking a terminal over.
+class MeasuredAsInTheTerminal : public headless::HeadlessWidgetSet {
+ public:
+  TSize MeasureText(std::string_view text) const override { return TextSizeInPixels(text); }
+};
+
+// The windows are built from their stored descriptions, with their peers made
+// as a first show would make them.
 class ShippedWindows : public ::testing::TestWithParam<TerminalSize> {
  protected:
   void SetUp() override {
-    ResetApplication(CreateWidgetSet());
+    ResetApplication(std::make_unique<MeasuredAsInTheTerminal>());
     Application->Initialize();
     Application->CreateForm(Unit1::Form1);
     Application->CreateForm(Unit2::Form2);
     Application->CreateForm(Unit3::Form3);
+    for (TForm* form : Windows()) form->HandleNeeded();
   }
   void TearDown() override { ResetApplication(nullptr); }
 

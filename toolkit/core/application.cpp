@@ -32,13 +32,12 @@ std::unique_ptr<TApplication>& ApplicationObject() {
     } catch (...) {
     }
   }
-  std::string title = "program";
   if (Application != nullptr && Application->HasWidgetSet()) {
-    title = Application->Title();
-    Application->Widgets().ReportFatalError(title, message);
+    Application->Widgets().ReportFatalError(Application->Title(), message);
+  } else {
+    WriteFatalError("program", message);
   }
   FinalizeApplication();
-  WriteFatalError(title, message);
   std::exit(kFatalErrorStatus);
 }
 
@@ -47,7 +46,6 @@ std::unique_ptr<TApplication>& ApplicationObject() {
 const bool kToolkitStarted = [] {
   ApplicationObject() = std::make_unique<TApplication>();
   Application = ApplicationObject().get();
-  std::set_terminate(ReportUncaughtError);
   return true;
 }();
 
@@ -75,6 +73,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  // Only a program that starts the application ends this way; anything else
+  // that links the toolkit (a test runner, say) keeps its own handler.
+  std::set_terminate(ReportUncaughtError);
   if (widget_set_ == nullptr) widget_set_ = CreatePlatformWidgetSet();
 }
 
@@ -87,7 +88,7 @@ void TApplication::RegisterForm(TForm& form) {
 void TApplication::Run() {
   if (main_form_ != nullptr && !terminated_) {
     main_form_->Show();
-    if (!terminated_) Widgets().RunLoop(*this);
+    if (!terminated_) Widgets().RunLoop();
   }
   // Widget sets keep global state of their own that is torn down at exit;
   // the windows must go before it does, so they are released first.
@@ -109,7 +110,7 @@ std::string TApplication::Title() const {
   return std::string(stem.begin(), stem.end());
 }
 
-void TApplication::MessageBox(const std::string& text) {
+void TApplication::ShowNotice(const std::string& text) {
   struct ModalScope {
     int& level;
     explicit ModalScope(int& l) : level(l) { ++level; }

@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "toolkit/forms.h"
 
@@ -30,19 +31,19 @@ TForm* TControl::ParentForm() {
 void TControl::SetBounds(const TRect& bounds) {
   if (bounds == bounds_) return;
   bounds_ = bounds;
-  NotifyPeer(Change::Bounds);
+  NotifyPeer(&ControlPeer::BoundsChanged);
 }
 
 void TControl::SetCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
-  NotifyPeer(Change::Caption);
+  NotifyPeer(&ControlPeer::CaptionChanged);
 }
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  NotifyPeer(Change::Visible);
+  NotifyPeer(&ControlPeer::VisibleChanged);
 }
 
 bool TControl::IsShowing() const {
@@ -55,13 +56,25 @@ bool TControl::IsShowing() const {
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  NotifyPeer(Change::Enabled);
+  NotifyPeer(&ControlPeer::EnabledChanged);
 }
 
 void TControl::SetTabOrder(int tab_order) {
   if (tab_order == tab_order_) return;
   tab_order_ = tab_order;
-  NotifyPeer(Change::TabOrder);
+  NotifyPeer(&ControlPeer::TabOrderChanged);
+}
+
+void TControl::DeclareProperties(TPropertyList& properties) {
+  properties.Integer("Left", -kLargestCoordinate, kLargestCoordinate, [this](int left) { SetLeft(left); });
+  properties.Integer("Top", -kLargestCoordinate, kLargestCoordinate, [this](int top) { SetTop(top); });
+  properties.Integer("Width", 0, kLargestCoordinate, [this](int width) { SetWidth(width); });
+  properties.Integer("Height", 0, kLargestCoordinate, [this](int height) { SetHeight(height); });
+  properties.String("Caption", [this](std::string caption) { SetCaption(std::move(caption)); });
+  properties.Boolean("Visible", [this](bool visible) { SetVisible(visible); });
+  properties.Boolean("Enabled", [this](bool enabled) { SetEnabled(enabled); });
+  properties.Integer("TabOrder", 0, kLargestCoordinate, [this](int tab_order) { SetTabOrder(tab_order); });
+  properties.Boolean("ParentColor", [this](bool parent_color) { SetParentColor(parent_color); });
 }
 
 bool TControl::AcceptsInput() const {
@@ -79,14 +92,23 @@ void TControl::HandleNeeded() {
     parent_->HandleNeeded();
     parent_peer = parent_->Peer();
   }
-  peer_ = CreatePeer(Application->Widgets(), parent_peer);
+  WidgetSet& widget_set = Application->Widgets();
+  // Set first: a peer lays out its control (and so measures) as it is made.
+  measurer_ = &widget_set;
+  peer_ = CreatePeer(widget_set, parent_peer);
   CreateChildPeers();
 }
 
-void TControl::DestroyPeer() { peer_.reset(); }
+void TControl::DestroyPeer() {
+  peer_.reset();
+  measurer_ = nullptr;
+}
 
-void TControl::NotifyPeer(Change change) {
-  if (peer_ != nullptr) peer_->Update(change);
+const TextMeasurer& TControl::Measurer() const {
+  if (measurer_ == nullptr) {
+    throw std::logic_error("the control '" + Name() + "' has no native peer yet, so no widget set can measure its texts");
+  }
+  return *measurer_;
 }
 
 TWinControl::~TWinControl() {
@@ -103,10 +125,16 @@ std::vector<TControl*> TWinControl::TabOrderList() const {
   return ordered;
 }
 
+void TWinControl::DeclareProperties(TPropertyList& properties) {
+  TControl::DeclareProperties(properties);
+  properties.Integer("ClientWidth", 0, kLargestCoordinate, [this](int width) { SetClientWidth(width); });
+  properties.Integer("ClientHeight", 0, kLargestCoordinate, [this](int height) { SetClientHeight(height); });
+}
+
 void TWinControl::SetClientSize(TSize size) {
   if (size == client_size_) return;
   client_size_ = size;
-  NotifyPeer(Change::Bounds);
+  NotifyPeer(&ControlPeer::BoundsChanged);
 }
 
 void TWinControl::CreateChildPeers() {

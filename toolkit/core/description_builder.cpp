@@ -3,6 +3,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "toolkit/description.h"
 #include "toolkit/extctrls.h"
@@ -13,8 +16,6 @@
 namespace toolkit {
 
 namespace {
-
-constexpr std::int64_t kLargestCoordinate = 32767;
 
 class FormBuilder {
  public:
@@ -71,8 +72,10 @@ class FormBuilder {
     BindField(object, control);
     ApplyProperties(control, object);
     for (const ObjectDescription& child : object.children) {
-      auto* container = dynamic_cast<TRadioGroup*>(&control);
-      if (container == nullptr) Fail(child.line, "a " + object.class_name + " cannot hold other controls");
+      auto* container = dynamic_cast<TWinControl*>(&control);
+      if (container == nullptr || !container->AcceptsControls()) {
+        Fail(child.line, "a " + object.class_name + " cannot hold other controls");
+      }
       BuildChild(child, *container);
     }
   }
@@ -86,131 +89,52 @@ class FormBuilder {
     }
   }
 
+  // Sets the object's properties from the table its class declares.
   void ApplyProperties(TControl& control, const ObjectDescription& object) {
+    TPropertyList properties;
+    control.DeclareProperties(properties);
     std::set<std::string> seen;
-    const PropertyAssignment* item_index = nullptr;
-    for (const PropertyAssignment& property : object.properties) {
-      if (!seen.insert(property.name).second) {
-        Fail(property.line, "the property '" + property.name + "' is set twice");
+    std::vector<std::pair<const TProperty*, const PropertyAssignment*>> set_last;
+    for (const PropertyAssignment& assignment : object.properties) {
+      if (!seen.insert(assignment.name).second) {
+        Fail(assignment.line, "the property '" + assignment.name + "' is set twice");
       }
-      // The chosen answer refers to the list, which may come later.
-      if (property.name == "ItemIndex" && dynamic_cast<TRadioGroup*>(&control) != nullptr) {
-        item_index = &property;
-        continue;
+      const TProperty* property = properties.Find(assignment.name);
+      if (property == nullptr) {
+        Fail(assignment.line, "a " + object.class_name + " has no property '" + assignment.name + "'");
       }
-      if (!ApplyProperty(control, property)) {
-        Fail(property.line, "a " + object.class_name + " has no property '" + property.name + "'");
+      if (property->set_last) {
+        set_last.emplace_back(property, &assignment);
+      } else {
+        Apply(*property, assignment);
       }
     }
-    if (item_index != nullptr) {
-      auto& group = dynamic_cast<TRadioGroup&>(control);
-      const int index = Integer(*item_index, -1, static_cast<std::int64_t>(group.Items().size()) - 1);
-      group.SetItemIndex(index);
-    }
+    for (const auto& [property, assignment] : set_last) Apply(*property, *assignment);
   }
 
-  bool ApplyProperty(TControl& control, const PropertyAssignment& property) {
-    if (ApplyControlProperty(control, property)) return true;
-    if (auto* win_control = dynamic_cast<TWinControl*>(&control); win_control && ApplyClientProperty(*win_control, property)) {
-      return true;
-    }
-    if (auto* form = dynamic_cast<TForm*>(&control)) return ApplyFormProperty(*form, property);
-    if (auto* button = dynamic_cast<TButton*>(&control)) return ApplyButtonProperty(*button, property);
-    if (auto* label = dynamic_cast<TLabel*>(&control)) return ApplyLabelProperty(*label, property);
-    if (auto* group = dynamic_cast<TRadioGroup*>(&control)) return ApplyRadioGroupProperty(*group, property);
-    return false;
-  }
-
-  bool ApplyControlProperty(TControl& control, const PropertyAssignment& property) {
-    const std::string& name = property.name;
-    if (name == "Left") {
-      control.SetLeft(Integer(property, -kLargestCoordinate, kLargestCoordinate));
-    } else if (name == "Top") {
-      control.SetTop(Integer(property, -kLargestCoordinate, kLargestCoordinate));
-    } else if (name == "Width") {
-      control.SetWidth(Integer(property, 0, kLargestCoordinate));
-    } else if (name == "Height") {
-      control.SetHeight(Integer(property, 0, kLargestCoordinate));
-    } else if (name == "Caption") {
-      control.SetCaption(String(property));
-    } else if (name == "Visible") {
-      control.SetVisible(Boolean(property));
-    } else if (name == "Enabled") {
-      control.SetEnabled(Boolean(property));
-    } else if (name == "TabOrder") {
-      control.SetTabOrder(Integer(property, 0, kLargestCoordinate));
-    } else if (name == "ParentColor") {
-      control.SetParentColor(Boolean(property));
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  bool ApplyClientProperty(TWinControl& control, const PropertyAssignment& property) {
-    if (property.name == "ClientWidth") {
-      control.SetClientWidth(Integer(property, 0, kLargestCoordinate));
-    } else if (property.name == "ClientHeight") {
-      control.SetClientHeight(Integer(property, 0, kLargestCoordinate));
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  bool ApplyFormProperty(TForm& /*form*/, const PropertyAssignment& property) {
-    if (property.name != "ToolkitVersion") return false;
-    const std::string version = String(property);
-    const bool well_formed = !version.empty() && std::all_of(version.begin(), version.end(), [](char c) {
-      return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
-    });
-    if (!well_formed) Fail(property.line, "expected a version such as '1.8.4.0' for ToolkitVersion");
-    return true;
-  }
-
-  bool ApplyButtonProperty(TButton& button, const PropertyAssignment& property) {
-    if (property.name != "OnClick") return false;
-    button.OnClick = Handler(property);
-    return true;
-  }
-
-  bool ApplyLabelProperty(TLabel& label, const PropertyAssignment& property) {
-    if (property.name != "AutoSize") return false;
-    label.SetAutoSize(Boolean(property));
-    return true;
-  }
-
-  bool ApplyRadioGroupProperty(TRadioGroup& group, const PropertyAssignment& property) {
-    const std::string& name = property.name;
-    TControlChildSizing& sizing = group.ChildSizing();
-    if (name == "Items.Strings") {
-      group.SetItems(Strings(property));
-    } else if (name == "AutoFill") {
-      group.SetAutoFill(Boolean(property));
-    } else if (name == "ChildSizing.LeftRightSpacing") {
-      sizing.LeftRightSpacing = Integer(property, 0, kLargestCoordinate);
-    } else if (name == "ChildSizing.TopBottomSpacing") {
-      sizing.TopBottomSpacing = Integer(property, 0, kLargestCoordinate);
-    } else if (name == "ChildSizing.HorizontalSpacing") {
-      sizing.HorizontalSpacing = Integer(property, 0, kLargestCoordinate);
-    } else if (name == "ChildSizing.VerticalSpacing") {
-      sizing.VerticalSpacing = Integer(property, 0, kLargestCoordinate);
-    } else if (name == "ChildSizing.ControlsPerLine") {
-      sizing.ControlsPerLine = Integer(property, 0, kLargestCoordinate);
-    } else if (name == "ChildSizing.Layout") {
-      sizing.Layout = Named(property, ChildrenLayoutFromName, "a layout such as cclLeftToRightThenTopToBottom");
-    } else if (name == "ChildSizing.EnlargeHorizontal") {
-      sizing.EnlargeHorizontal = Named(property, ResizeStyleFromName, "a resize style such as crsScaleChilds");
-    } else if (name == "ChildSizing.EnlargeVertical") {
-      sizing.EnlargeVertical = Named(property, ResizeStyleFromName, "a resize style such as crsScaleChilds");
-    } else if (name == "ChildSizing.ShrinkHorizontal") {
-      sizing.ShrinkHorizontal = Named(property, ResizeStyleFromName, "a resize style such as crsScaleChilds");
-    } else if (name == "ChildSizing.ShrinkVertical") {
-      sizing.ShrinkVertical = Named(property, ResizeStyleFromName, "a resize style such as crsScaleChilds");
-    } else {
-      return false;
-    }
-    return true;
+  void Apply(const TProperty& property, const PropertyAssignment& assignment) const {
+    std::visit(
+        [&](const auto& setter) {
+          using Setter = std::decay_t<decltype(setter)>;
+          if constexpr (std::is_same_v<Setter, TIntegerSetter>) {
+            setter.set(Integer(assignment, setter.lowest, setter.highest()));
+          } else if constexpr (std::is_same_v<Setter, TBooleanSetter>) {
+            setter(Boolean(assignment));
+          } else if constexpr (std::is_same_v<Setter, TStringSetter>) {
+            if (!setter.set(String(assignment))) Fail(assignment.line, "expected " + setter.expected + " for " + assignment.name);
+          } else if constexpr (std::is_same_v<Setter, TStringsSetter>) {
+            setter(Strings(assignment));
+          } else if constexpr (std::is_same_v<Setter, TNamedSetter>) {
+            const auto* word = std::get_if<Identifier>(&assignment.value);
+            if (word == nullptr || !setter.set(word->name)) {
+              Fail(assignment.line, "expected " + setter.expected + " for " + assignment.name);
+            }
+          } else {
+            static_assert(std::is_same_v<Setter, THandlerSetter>);
+            setter(Handler(assignment));
+          }
+        },
+        property.setter);
   }
 
   int Integer(const PropertyAssignment& property, std::int64_t lowest, std::int64_t highest) const {
@@ -239,15 +163,6 @@ class FormBuilder {
     if (word != nullptr && word->name == "True") return true;
     if (word != nullptr && word->name == "False") return false;
     Fail(property.line, "expected True or False for " + property.name);
-  }
-
-  template <class T>
-  T Named(const PropertyAssignment& property, std::optional<T> (*from_name)(std::string_view),
-          const std::string& expected) const {
-    const auto* word = std::get_if<Identifier>(&property.value);
-    const std::optional<T> value = word != nullptr ? from_name(word->name) : std::nullopt;
-    if (!value) Fail(property.line, "expected " + expected + " for " + property.name);
-    return *value;
   }
 
   TNotifyEvent Handler(const PropertyAssignment& property) const {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "toolkit/description.h"
-#include "utf8.h"
+#include "toolkit/utf8.h"
 
 namespace toolkit {
 

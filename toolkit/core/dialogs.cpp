@@ -4,6 +4,6 @@
 
 namespace toolkit {
 
-void ShowMessage(const std::string& text) { Application->MessageBox(text); }
+void ShowMessage(const std::string& text) { Application->ShowNotice(text); }
 
 }  // namespace toolkit

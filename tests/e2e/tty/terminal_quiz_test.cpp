@@ -4,41 +4,24 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ended_cleanly.h"
+#include "process_ticks.h"
+#include "quiz_windows.h"
 #include "tmux_terminal.h"
 
 namespace {
 
-const std::vector<std::string> kFirstAnswers{"eine Augenerkrankung", "ein Fahrzeug", "eine Schwellung im Gesicht",
-                                             "ein Molekül"};
-const std::vector<std::string> kQuestions{"Was ist ein Glaukom?", "Was ist ein Axolotl?",
-                                          "Wozu wird Coltan benötigt?"};
+const std::vector<std::string> kFirstAnswers = quiz_windows::Answers(quiz_windows::kWindows[0]);
+const std::vector<std::string> kQuestions{quiz_windows::kWindows[0].question, quiz_windows::kWindows[1].question,
+                                          quiz_windows::kWindows[2].question};
 constexpr const char* kNoticeTitle = "┌─ project1 ─";
 
 bool Shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
-
-// Processor time the process has used so far, user and system, in clock ticks.
-long ProcessorTicks(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  // The fields after the command name, which sits in parentheses: utime and
-  // stime are the 12th and 13th of them.
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  long ticks = 0;
-  for (int i = 1; i <= 13 && fields >> field; ++i) {
-    if (i >= 12) ticks += std::stol(field);
-  }
-  return ticks;
-}
 
 // Answers the question on screen with the keyboard: the arrow keys to the
 // answer, Space to choose it (none for -1), Tab to the button, Enter.
@@ -91,7 +74,7 @@ TEST(TerminalQuiz, WaitsForInputWithoutUsingTheProcessor) {
   ASSERT_TRUE(terminal.WaitFor(kQuestions[0], &screen)) << screen;
   const int pid = terminal.ProgramPid();
   ASSERT_GT(pid, 0);
-  const long before = ProcessorTicks(pid);
+  const long long before = ProcessorTicks(pid);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   // A program polling in a loop burns close to 100 ticks a second; a blocked
   // one none. The margin absorbs a stray redraw.

@@ -2,9 +2,12 @@
 // their titles and sizes, and how it ends when they are closed.
 #include <gtest/gtest.h>
 
+#include "quiz_windows.h"
 #include "x_session.h"
 
 namespace {
+
+using quiz_windows::kWindows;
 
 const char* ProgramPath() { return QUIZ_PROGRAM; }
 
@@ -23,10 +26,10 @@ TEST_F(X11Quiz, FirstWindowMapsWithItsTitleAndClientSizeAndClosingEndsTheProgram
   const auto form1 = session.WaitForWindow("Form1", 20);
   ASSERT_TRUE(form1.has_value()) << "Form1 never appeared";
   const x11_e2e::Geometry geometry = session.ClientGeometry(*form1);
-  EXPECT_EQ(geometry.width, 599);
-  EXPECT_EQ(geometry.height, 398);
-  EXPECT_EQ(geometry.x, 495);
-  EXPECT_EQ(geometry.y, 179);
+  EXPECT_EQ(geometry.width, kWindows[0].bounds.width);
+  EXPECT_EQ(geometry.height, kWindows[0].bounds.height);
+  EXPECT_EQ(geometry.x, kWindows[0].bounds.left);
+  EXPECT_EQ(geometry.y, kWindows[0].bounds.top);
   EXPECT_FALSE(session.WaitForWindow("Form2", 0.2).has_value());
 
   session.RequestClose(*form1);
@@ -39,8 +42,9 @@ TEST_F(X11Quiz, ClosingTheSecondWindowAfterOneAnswerEndsTheProgram) {
   const auto form1 = session.WaitForWindow("Form1", 20);
   ASSERT_TRUE(form1.has_value());
   const x11_e2e::Geometry window = session.ClientGeometry(*form1);
-  // Button1 sits at 453,321 (105 x 39) in the client area.
-  session.ClickAt(window.x + 453 + 52, window.y + 321 + 19);
+  // In the middle of Button1.
+  const quiz_windows::Rect button = kWindows[0].button;
+  session.ClickAt(window.x + button.left + button.width / 2, window.y + button.top + button.height / 2);
 
   // No answer chosen: the notice says so; the player closes it by its close box.
   const auto notice = session.WaitForWindow("project1", 5);
@@ -50,8 +54,8 @@ TEST_F(X11Quiz, ClosingTheSecondWindowAfterOneAnswerEndsTheProgram) {
   const auto form2 = session.WaitForWindow("Form2", 5);
   ASSERT_TRUE(form2.has_value()) << "Form2 did not follow the notice";
   EXPECT_FALSE(session.IsShown(*form1));
-  EXPECT_EQ(session.ClientGeometry(*form2).width, 623);
-  EXPECT_EQ(session.ClientGeometry(*form2).height, 394);
+  EXPECT_EQ(session.ClientGeometry(*form2).width, kWindows[1].bounds.width);
+  EXPECT_EQ(session.ClientGeometry(*form2).height, kWindows[1].bounds.height);
 
   session.RequestClose(*form2);
   const auto status = session.WaitForExit(5);

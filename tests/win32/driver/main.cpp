@@ -14,7 +14,7 @@
 int wmain(int argc, wchar_t** argv) {
   using namespace quiz_driver;
   const auto& scenarios = Scenarios();
-  const auto scenario = argc == 3 ? scenarios.find(Narrow(argv[1])) : scenarios.end();
+  const auto scenario = argc == 3 ? scenarios.find(WideToUtf8(argv[1])) : scenarios.end();
   if (scenario == scenarios.end()) {
     std::fprintf(stderr, "usage: quiz_driver SCENARIO PROGRAM.exe\nscenarios:");
     for (const auto& [name, play] : scenarios) std::fprintf(stderr, " %s", name.c_str());

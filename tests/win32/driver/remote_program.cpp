@@ -8,7 +8,7 @@ RemoteProgram::RemoteProgram(const std::wstring& path) {
   std::wstring command_line = L"\"" + path + L"\"";
   if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process_)) {
-    throw std::runtime_error("cannot start " + Narrow(path) + " (Windows error " + std::to_string(GetLastError()) +
+    throw std::runtime_error("cannot start " + WideToUtf8(path) + " (Windows error " + std::to_string(GetLastError()) +
                              ")");
   }
   running_ = true;
@@ -39,14 +39,14 @@ void RemoteProgram::WaitForVisibleForms(const std::vector<std::wstring>& all, co
         }
         return true;
       },
-      "only " + Narrow(visible) + " to be visible");
+      "only " + WideToUtf8(visible) + " to be visible");
 }
 
 HWND RemoteProgram::Control(HWND form, const std::wstring& text) const {
   for (HWND child : Children(form)) {
     if (Text(child) == text) return child;
   }
-  throw std::runtime_error("window '" + Narrow(Text(form)) + "' has no control with the text '" + Narrow(text) + "'");
+  throw std::runtime_error("window '" + WideToUtf8(Text(form)) + "' has no control with the text '" + WideToUtf8(text) + "'");
 }
 
 int RemoteProgram::TaskBarEntries() const {

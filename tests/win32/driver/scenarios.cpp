@@ -4,42 +4,37 @@
 #include <climits>
 #include <vector>
 
+#include "quiz_windows.h"
 #include "remote_program.h"
 
 namespace quiz_driver {
 
 namespace {
 
+// A question window's facts in the texts Windows shows.
 struct QuestionWindow {
-  const wchar_t* title;
-  const wchar_t* question;
-  std::array<const wchar_t*, 4> answers;
+  std::wstring title;
+  std::wstring question;
+  std::array<std::wstring, 4> answers;
   POINT frame_position;
   SIZE client_size;
 };
 
-const std::array<QuestionWindow, 3> kWindows{{
-    {L"Form1",
-     L"Was ist ein Glaukom?",
-     {L"eine Augenerkrankung", L"ein Fahrzeug", L"eine Schwellung im Gesicht", L"ein Molekül"},
-     {495, 179},
-     {599, 398}},
-    {L"Form2",
-     L"Was ist ein Axolotl?",
-     {L"ein Tier", L"eine Pflanze", L"ein Pilz ", L"ein Phantasiewesen"},
-     {444, 258},
-     {623, 394}},
-    {L"Form3",
-     L"Wozu wird Coltan benötigt?",
-     {L"als Nahrungsmittelzusatz", L"als Halbleiterbaustein", L"als Isolierung", L"als Treibstoff für Motoren"},
-     {412, 208},
-     {593, 395}},
-}};
+QuestionWindow InWindowsTexts(const quiz_windows::QuestionWindow& facts) {
+  QuestionWindow window{toolkit::win32::Utf8ToWide(facts.caption), toolkit::win32::Utf8ToWide(facts.question), {},
+                        {facts.bounds.left, facts.bounds.top}, {facts.bounds.width, facts.bounds.height}};
+  for (std::size_t i = 0; i < window.answers.size(); ++i) window.answers[i] = toolkit::win32::Utf8ToWide(facts.answers[i]);
+  return window;
+}
+
+const std::array<QuestionWindow, 3> kWindows{InWindowsTexts(quiz_windows::kWindows[0]),
+                                             InWindowsTexts(quiz_windows::kWindows[1]),
+                                             InWindowsTexts(quiz_windows::kWindows[2])};
 
 const std::vector<std::wstring> kTitles{L"Form1", L"Form2", L"Form3"};
 // Label1 keeps its top-left corner and grows from its stored width.
-constexpr POINT kLabelPosition{341, 92};
-constexpr int kLabelStoredWidth = 34;
+constexpr POINT kLabelPosition{quiz_windows::kResultLabel.left, quiz_windows::kResultLabel.top};
+constexpr int kLabelStoredWidth = quiz_windows::kResultLabel.width;
 constexpr int kNoAnswer = -1;
 
 // The notice's title is the program file's name without ".exe".
@@ -55,7 +50,7 @@ void ExpectOneTaskBarEntry(const RemoteProgram& program, const std::string& when
 
 // Waits for the question window and checks it as the player first sees it.
 HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& window) {
-  const std::string name = Narrow(window.title);
+  const std::string name = WideToUtf8(window.title);
   program.WaitForVisibleForms(kTitles, window.title);
   HWND form = program.Form(window.title);
   RECT frame{};
@@ -68,13 +63,13 @@ HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& win
          name + "'s client area is " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
   Expect(IsWindowVisible(program.Control(form, window.question)), name + " does not show its question");
   LONG previous_top = LONG_MIN;
-  for (const wchar_t* answer : window.answers) {
+  for (const std::wstring& answer : window.answers) {
     HWND button = program.Control(form, answer);
-    Expect(IsWindowVisible(button), name + " hides the answer '" + Narrow(answer) + "'");
-    Expect(!IsChecked(button), name + " starts with '" + Narrow(answer) + "' chosen");
+    Expect(IsWindowVisible(button), name + " hides the answer '" + WideToUtf8(answer) + "'");
+    Expect(!IsChecked(button), name + " starts with '" + WideToUtf8(answer) + "' chosen");
     RECT place{};
     GetWindowRect(button, &place);
-    Expect(place.top > previous_top, name + " does not list '" + Narrow(answer) + "' below the answer before it");
+    Expect(place.top > previous_top, name + " does not list '" + WideToUtf8(answer) + "' below the answer before it");
     previous_top = place.top;
   }
   Expect(IsWindowVisible(program.Control(form, L"Button1")), name + " does not show Button1");
@@ -82,21 +77,21 @@ HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& win
   return form;
 }
 
-void Choose(const RemoteProgram& program, HWND form, const wchar_t* answer) {
+void Choose(const RemoteProgram& program, HWND form, const std::wstring& answer) {
   HWND button = program.Control(form, answer);
   program.Click(button);
-  WaitUntil([&] { return IsChecked(button); }, "'" + Narrow(answer) + "' to be chosen by its click");
+  WaitUntil([&] { return IsChecked(button); }, "'" + WideToUtf8(answer) + "' to be chosen by its click");
 }
 
 // Waits for the notice that follows an answer, checks it and dismisses it.
 void ExpectNotice(const RemoteProgram& program, HWND form, const std::wstring& program_path, const wchar_t* text,
                   Dismissal how) {
   const NoticeSeen notice = program.WaitForNotice();
-  const std::string expected = "'" + Narrow(text) + "'";
+  const std::string expected = "'" + WideToUtf8(text) + "'";
   Expect(notice.title == ApplicationTitle(program_path),
-         "the notice " + expected + " is titled '" + Narrow(notice.title) + "'");
+         "the notice " + expected + " is titled '" + WideToUtf8(notice.title) + "'");
   Expect(notice.texts == std::vector<std::wstring>{text},
-         "the notice says " + (notice.texts.empty() ? std::string("nothing") : "'" + Narrow(notice.texts[0]) + "'") +
+         "the notice says " + (notice.texts.empty() ? std::string("nothing") : "'" + WideToUtf8(notice.texts[0]) + "'") +
              " (" + std::to_string(notice.texts.size()) + " texts), expected " + expected);
   Expect(notice.buttons == std::vector<std::wstring>{L"OK"},
          "the notice " + expected + " has " + std::to_string(notice.buttons.size()) + " buttons, not just OK");
@@ -111,7 +106,7 @@ void ExpectResultView(const RemoteProgram& program, HWND label, const wchar_t* f
   program.WaitForVisibleForms(kTitles, L"Form1");
   HWND form = program.Form(L"Form1");
   const std::wstring expected = L"Sie haben " + std::to_wstring(score) + L" Punkte erreicht!";
-  Expect(Text(label) == expected, "Label1 reads '" + Narrow(Text(label)) + "'");
+  Expect(Text(label) == expected, "Label1 reads '" + WideToUtf8(Text(label)) + "'");
   Expect(IsWindowVisible(label), "Label1 is hidden in the result view");
   RECT place{};
   GetWindowRect(label, &place);
@@ -152,7 +147,7 @@ Scenario PlayQuiz(QuizRun run) {
       program.Click(program.Control(form, L"Button1"));
       ExpectNotice(program, form, program_path, run.notices[question], run.dismissals[question]);
     }
-    const wchar_t* first_answer = run.answers[0] == kNoAnswer ? nullptr : kWindows[0].answers[run.answers[0]];
+    const wchar_t* first_answer = run.answers[0] == kNoAnswer ? nullptr : kWindows[0].answers[run.answers[0]].c_str();
     ExpectResultView(program, label, first_answer, run.score);
     CloseAndExpectExit(program, program.Form(L"Form1"), "the result view");
   };
@@ -172,7 +167,7 @@ Scenario CloseQuestionWindow(std::size_t closed) {
       ExpectNotice(program, form, program_path, kWrong, Dismissal::OkButton);
     }
     HWND form = ExpectQuestionShown(program, kWindows[closed]);
-    CloseAndExpectExit(program, form, Narrow(kWindows[closed].title) + " during its question");
+    CloseAndExpectExit(program, form, WideToUtf8(kWindows[closed].title) + " during its question");
   };
 }
 
@@ -182,10 +177,10 @@ void WaitForFocus(const RemoteProgram& program, HWND window, const std::string& 
 
 void WaitForChosen(const RemoteProgram& program, HWND form, const QuestionWindow& window, int index) {
   HWND chosen = program.Control(form, window.answers[index]);
-  WaitUntil([&] { return IsChecked(chosen); }, "'" + Narrow(window.answers[index]) + "' to be chosen by key");
+  WaitUntil([&] { return IsChecked(chosen); }, "'" + WideToUtf8(window.answers[index]) + "' to be chosen by key");
   for (int other = 0; other < 4; ++other) {
     Expect(IsChecked(program.Control(form, window.answers[other])) == (other == index),
-           "after the arrow keys, '" + Narrow(window.answers[other]) + "' is " +
+           "after the arrow keys, '" + WideToUtf8(window.answers[other]) + "' is " +
                (other == index ? "not chosen" : "chosen as well"));
   }
 }
@@ -222,7 +217,7 @@ void PlayByKeyboard(const std::wstring& program_path) {
   program.PressKey(VK_RETURN);
   ExpectNotice(program, form, program_path, kRight, Dismissal::OkButton);
 
-  ExpectResultView(program, label, kWindows[0].answers[0], 2);
+  ExpectResultView(program, label, kWindows[0].answers[0].c_str(), 2);
   CloseAndExpectExit(program, program.Form(L"Form1"), "the result view");
 }
 
@@ -239,15 +234,15 @@ void PlayByMouse(const std::wstring& program_path) {
     if (question == 0) label = program.Control(form, L"Label1");
     HWND answer = program.Control(form, window.answers[answers[question]]);
     ClickWithMouse(answer);
-    WaitUntil([&] { return IsChecked(answer); }, "'" + Narrow(window.answers[answers[question]]) + "' to be chosen");
+    WaitUntil([&] { return IsChecked(answer); }, "'" + WideToUtf8(window.answers[answers[question]]) + "' to be chosen");
     ClickWithMouse(program.Control(form, L"Button1"));
     const NoticeSeen notice = program.WaitForNotice();
     Expect(notice.texts == std::vector<std::wstring>{notices[question]},
-           "the notice after the mouse click on " + Narrow(window.title) + " is not '" + Narrow(notices[question]) + "'");
+           "the notice after the mouse click on " + WideToUtf8(window.title) + " is not '" + WideToUtf8(notices[question]) + "'");
     ClickWithMouse(program.Control(notice.window, L"OK"));
     WaitUntil([&] { return !IsWindow(notice.window) || !IsWindowVisible(notice.window); }, "the notice to close");
   }
-  ExpectResultView(program, label, kWindows[0].answers[0], 2);
+  ExpectResultView(program, label, kWindows[0].answers[0].c_str(), 2);
   CloseAndExpectExit(program, program.Form(L"Form1"), "the result view");
 }
 

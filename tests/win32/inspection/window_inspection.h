@@ -13,11 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "win32_text.h"
+
 namespace inspection {
 
 // Fails the run with `message` unless `condition` holds.
 void Expect(bool condition, const std::string& message);
-std::string Narrow(const std::wstring& text);
+// Texts read from windows, as UTF-8 for messages.
+using toolkit::win32::WideToUtf8;
 
 // Wine's first windows of a run can take a few seconds to appear.
 inline constexpr auto kPatience = std::chrono::seconds(20);

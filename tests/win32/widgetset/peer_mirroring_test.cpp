@@ -8,7 +8,7 @@ TEST_F(Win32Test, ChosenAnswerIsTheOnlyCheckedRadioButton) {
   Unit1::Form1->RadioGroup1->SetItemIndex(2);
   EXPECT_TRUE(inspection::IsChecked(Native(*Unit1::Form1, L"eine Schwellung im Gesicht")));
   for (const wchar_t* other : {L"eine Augenerkrankung", L"ein Fahrzeug", L"ein Molek\u00FCl"}) {
-    EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, other))) << inspection::Narrow(other);
+    EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, other))) << inspection::WideToUtf8(other);
   }
   Unit1::Form1->RadioGroup1->SetItemIndex(-1);
   EXPECT_FALSE(inspection::IsChecked(Native(*Unit1::Form1, L"eine Schwellung im Gesicht")));
@@ -24,6 +24,29 @@ TEST_F(Win32Test, NewAnswersReplaceTheRadioButtons) {
   EXPECT_EQ(radio_buttons, 2);
   EXPECT_NE(Native(*Unit1::Form1, L"ja"), nullptr);
   EXPECT_NE(Native(*Unit1::Form1, L"nein"), nullptr);
+}
+
+// A new size lays the answers out again: the same radio buttons move (and
+// keep the player's choice), none is made anew.
+TEST_F(Win32Test, ResizedRadioGroupMovesItsRadioButtons) {
+  Unit1::Form1->Show();
+  toolkit::TRadioGroup& group = *Unit1::Form1->RadioGroup1;
+  group.SetItemIndex(1);
+  const HWND last = Native(*Unit1::Form1, L"ein Molek\u00FCl");
+  const std::vector<HWND> before = inspection::Children(WindowOf(*Unit1::Form1));
+  RECT old_place{};
+  GetWindowRect(last, &old_place);
+
+  group.SetBounds({group.Left(), group.Top(), group.Width() + 40, group.Height() + 100});
+  group.SetClientSize({group.ClientWidth() + 40, group.ClientHeight() + 100});
+
+  EXPECT_EQ(inspection::Children(WindowOf(*Unit1::Form1)), before) << "native windows were made anew";
+  EXPECT_TRUE(IsWindow(last));
+  RECT new_place{};
+  GetWindowRect(last, &new_place);
+  EXPECT_GT(new_place.top, old_place.top) << "the last answer moved down into the new room";
+  EXPECT_EQ(new_place.right - new_place.left, old_place.right - old_place.left + 40);
+  EXPECT_TRUE(inspection::IsChecked(Native(*Unit1::Form1, L"ein Fahrzeug")));
 }
 
 TEST_F(Win32Test, ResultLabelShowsItsTextAtItsNewSize) {

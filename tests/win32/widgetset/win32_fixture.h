@@ -43,7 +43,7 @@ class Win32Test : public ::testing::Test {
     for (HWND child : inspection::Children(WindowOf(form))) {
       if (inspection::Text(child) == text) return child;
     }
-    ADD_FAILURE() << "no native control shows '" << inspection::Narrow(text) << "'";
+    ADD_FAILURE() << "no native control shows '" << inspection::WideToUtf8(text) << "'";
     return nullptr;
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/classes.h"
+#include "toolkit/properties.h"
 #include "toolkit/types.h"
 #include "toolkit/widgetset.h"
 
@@ -51,12 +52,19 @@ class TControl : public TComponent {
   int TabOrder() const { return tab_order_; }
   void SetTabOrder(int tab_order);
 
+  // Whether the control takes its parent's colour. Stored as the window
+  // descriptions give it; every widget set draws controls in the system's
+  // colours, so nothing reads it.
   bool ParentColor() const { return parent_color_; }
   void SetParentColor(bool parent_color) { parent_color_ = parent_color; }
 
   // Whether input from the player may reach this control now: it is shown and
   // enabled, and no modal notice is open.
   bool AcceptsInput() const;
+
+  // Lists the properties a window description may set on this class (each
+  // class adds its own to its base class's).
+  virtual void DeclareProperties(TPropertyList& properties);
 
   ControlPeer* Peer() const { return peer_.get(); }
   // Creates the native peer of this control (and of its children) if it has
@@ -69,7 +77,19 @@ class TControl : public TComponent {
   virtual std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) = 0;
   virtual void CreateChildPeers() {}
   virtual void DestroyPeer();
-  void NotifyPeer(Change change);
+
+  // Measures texts in the font of the widget set that made this control's
+  // peer; a control without a peer has nothing to measure with (an error).
+  const TextMeasurer& Measurer() const;
+  bool CanMeasure() const { return measurer_ != nullptr; }
+
+  // Tells the peer, if there is one, what changed:
+  // NotifyPeer(&ControlPeer::CaptionChanged). Each class names changes of the
+  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer).
+  template <class PeerKind>
+  void NotifyPeer(void (PeerKind::*changed)()) {
+    if (peer_ != nullptr) (static_cast<PeerKind&>(*peer_).*changed)();
+  }
 
  private:
   friend class TWinControl;
@@ -81,6 +101,7 @@ class TControl : public TComponent {
   bool enabled_ = true;
   int tab_order_ = -1;
   bool parent_color_ = true;
+  const TextMeasurer* measurer_ = nullptr;
   std::unique_ptr<ControlPeer> peer_;
 };
 
@@ -101,6 +122,11 @@ class TWinControl : public TControl {
   virtual void SetClientSize(TSize size);
   // Where the client area starts inside the control's own bounds.
   virtual TPoint ClientOrigin() const { return {0, 0}; }
+
+  // Whether a window description may put other controls inside this one.
+  virtual bool AcceptsControls() const { return false; }
+
+  void DeclareProperties(TPropertyList& properties) override;
 
  protected:
   TWinControl() = default;

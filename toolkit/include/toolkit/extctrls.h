@@ -31,7 +31,8 @@ class TRadioGroup : public TWinControl {
   TControlChildSizing& ChildSizing() { return child_sizing_; }
   const TControlChildSizing& ChildSizing() const { return child_sizing_; }
 
-  // Where each answer's radio button sits, relative to the client area.
+  // Where each answer's radio button sits, relative to the client area,
+  // measured with the widget set that made the peer (an error without one).
   std::vector<TRect> ItemBounds() const;
 
   // The frame takes the difference between the bounds and the client size:
@@ -40,6 +41,9 @@ class TRadioGroup : public TWinControl {
 
   void SetBounds(const TRect& bounds) override;
   void SetClientSize(TSize size) override;
+
+  bool AcceptsControls() const override { return true; }
+  void DeclareProperties(TPropertyList& properties) override;
 
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;

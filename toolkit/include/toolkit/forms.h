@@ -38,6 +38,9 @@ class TForm : public TWinControl {
   // Lists the members and handlers the window's description binds by name.
   virtual void DeclarePublished(TPublished& published);
 
+  bool AcceptsControls() const override { return true; }
+  void DeclareProperties(TPropertyList& properties) override;
+
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
 };
@@ -59,7 +62,8 @@ class TApplication : public TComponent {
 
   std::string ClassName() const override { return "TApplication"; }
 
-  // Readies the widget set (the platform's, unless one was given).
+  // Readies the widget set (the platform's, unless one was given), and makes
+  // an error nobody catches end the program with a message to the player.
   void Initialize();
 
   // Creates a window of class T owned by the application, built from its
@@ -84,7 +88,9 @@ class TApplication : public TComponent {
   std::string Title() const;
 
   // Shows the modal notice; no window takes input until it is dismissed.
-  void MessageBox(const std::string& text);
+  // (Not called MessageBox: <windows.h> would rename that to MessageBoxW in
+  // some files and not in others.)
+  void ShowNotice(const std::string& text);
   bool ModalNoticeOpen() const { return modal_level_ > 0; }
 
   WidgetSet& Widgets() const;

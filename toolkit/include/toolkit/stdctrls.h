@@ -18,6 +18,8 @@ class TButton : public TWinControl {
   // while the button can take input.
   void Click();
 
+  void DeclareProperties(TPropertyList& properties) override;
+
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
 };
@@ -34,14 +36,18 @@ class TLabel : public TControl {
   // stays where it is.
   void SetCaption(std::string caption) override;
 
-  // Resizes to the text now (the stored size holds until the text changes).
+  // Resizes to the text now (the stored size holds until the text changes),
+  // measured with the widget set that made the peer (an error without one).
   void AdjustSize();
+
+  void DeclareProperties(TPropertyList& properties) override;
 
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
 
  private:
   bool auto_size_ = true;
+  bool size_pending_ = false;  // the text changed while there was no peer
 };
 
 }  // namespace toolkit

@@ -1,7 +1,30 @@
-// The interface every widget set implements: it makes native peers for core
-// controls, runs the event loop and the modal notice, and measures text.
-// Peers mirror core properties; they report player input back by calling the
-// core (TButton::Click, TRadioGroup::SetItemIndex, TForm::CloseRequested).
+// The interface between the platform-free core and one widget set (Qt,
+// Win32, the terminal, the in-memory one for tests, ...). Adding a platform
+// means implementing what this file declares, in a folder of its own.
+//
+// The core holds every property. A widget set makes one native peer per core
+// control; a peer mirrors its control and is told, by one call each, what
+// changed (BoundsChanged, CaptionChanged, ...). It then reads the new value
+// from its control and updates just that on the native widget. Every such
+// call does nothing unless the peer overrides it, so a peer overrides only
+// what its native widget shows. A new peer shows its control's state as it
+// is when made (no change calls follow for it). A control's bounds count
+// from its parent's client area (TWinControl::ClientOrigin); a form's
+// position is its frame's, its size its client area's.
+//
+// Player input goes the other way: the widget set finds the core object the
+// native event belongs to and hands it over, always, to TButton::Click,
+// TRadioGroup::ChooseItem or TForm::CloseRequested. The core alone decides
+// whether the control may take it (shown, enabled, no notice open).
+//
+// A new widget set implements:
+//   - WidgetSet::CreateFormPeer, CreateButtonPeer, CreateLabelPeer and
+//     CreateRadioGroupPeer, with a peer class for each (derived from
+//     FormPeer, ControlPeer, ControlPeer and RadioGroupPeer);
+//   - WidgetSet::RunLoop and Quit, ShowMessage (the modal notice),
+//     MeasureText (the core lays out with it) and ExecutablePath;
+//   - where it has better than the defaults: ReportFatalError and
+//     FindRawDataResource.
 #pragma once
 
 #include <memory>
@@ -13,23 +36,10 @@
 
 namespace toolkit {
 
-class TApplication;
 class TButton;
-class TControl;
 class TForm;
 class TLabel;
 class TRadioGroup;
-
-// What changed on a core control since the peer last looked.
-enum class Change {
-  Bounds,     // BoundsRect (and, for containers, the client size)
-  Caption,
-  Visible,    // for a form: shown or hidden
-  Enabled,
-  Items,      // TRadioGroup: the list of answers and their layout
-  ItemIndex,  // TRadioGroup: which answer is chosen
-  TabOrder,
-};
 
 // The native side of one control. The peer of a form owns the native window
 // and everything inside it; a child peer must not free its native widget in
@@ -37,31 +47,57 @@ enum class Change {
 class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
-  virtual void Update(Change change) = 0;
+
+  // BoundsRect changed (for containers, also the client size).
+  virtual void BoundsChanged() {}
+  virtual void CaptionChanged() {}
+  // Visible changed; for a form: it was shown or hidden.
+  virtual void VisibleChanged() {}
+  virtual void EnabledChanged() {}
+  // The control's place in its window's tab order changed.
+  virtual void TabOrderChanged() {}
 };
 
 class FormPeer : public ControlPeer {
  public:
   // Raise the window above the others and give it the focus.
-  virtual void BringToFront() = 0;
+  virtual void BringToFront() {}
 };
 
-class WidgetSet {
+class RadioGroupPeer : public ControlPeer {
  public:
-  virtual ~WidgetSet() = default;
+  // The list of answers changed: there are other native buttons now.
+  virtual void ItemsChanged() {}
+  // Where the answers sit changed (TRadioGroup::ItemBounds): the same native
+  // buttons move.
+  virtual void LayoutChanged() {}
+  // Which answer is chosen changed, or a refused choice must be undone on
+  // screen.
+  virtual void ItemIndexChanged() {}
+};
 
-  virtual std::string Name() const = 0;
+// Answers how large a one-line text is in the font controls use. The core
+// lays out with it (a radio group's answers, a label's auto-size); each
+// control measures with the widget set that made its peer.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual TSize MeasureText(std::string_view text) const = 0;
+};
 
+class WidgetSet : public TextMeasurer {
+ public:
   // The path of the running program as the system reports it.
   virtual std::string ExecutablePath() const = 0;
 
+  // `parent` is the peer of the control's parent (a form or a radio group).
   virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) = 0;
   virtual std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) = 0;
   virtual std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) = 0;
-  virtual std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) = 0;
+  virtual std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) = 0;
 
-  // Runs until Quit() is called.
-  virtual void RunLoop(TApplication& application) = 0;
+  // Dispatches native events until Quit() is called.
+  virtual void RunLoop() = 0;
   // Makes RunLoop return once the current event is handled.
   virtual void Quit() = 0;
 
@@ -69,11 +105,12 @@ class WidgetSet {
   // player dismissed it (OK, Escape or the close box).
   virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
 
-  // Size of a one-line text in the font the widget set uses for controls.
-  virtual TSize MeasureText(std::string_view text) const = 0;
-
-  // Tells the player that the program cannot go on (before it exits).
-  virtual void ReportFatalError(std::string_view title, std::string_view message) = 0;
+  // Tells the player that the program cannot go on, with `title` and
+  // `message` where the player sees them, and leaves the screen or terminal
+  // usable (the program exits right after). This default writes them to
+  // standard error (WriteFatalError in toolkit/fatal_error.h); a set that shows them elsewhere calls
+  // it as well, so that the line is also there for whoever reads the logs.
+  virtual void ReportFatalError(std::string_view title, std::string_view message);
 
   // Raw-data resources the platform carries in the program file itself.
   virtual std::optional<std::string_view> FindRawDataResource(std::string_view /*name*/) const {

@@ -1,9 +1,12 @@
 #include "headless_widgetset.h"
 
+#include <algorithm>
+
 #include "running_program.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/utf8.h"
 
 namespace toolkit::headless {
 
@@ -12,10 +15,7 @@ namespace {
 class HeadlessFormPeer : public FormPeer {
  public:
   HeadlessFormPeer(HeadlessWidgetSet& widget_set, TForm& form) : widget_set_(widget_set), form_(form) {}
-  void Update(Change change) override {
-    if (change == Change::Visible) widget_set_.Record((form_.Visible() ? "show " : "hide ") + form_.Name());
-  }
-  void BringToFront() override {}
+  void VisibleChanged() override { widget_set_.Record((form_.Visible() ? "show " : "hide ") + form_.Name()); }
 
  private:
   HeadlessWidgetSet& widget_set_;
@@ -23,14 +23,12 @@ class HeadlessFormPeer : public FormPeer {
 };
 
 // Controls inside a window: nothing to mirror, the core holds every value.
-class HeadlessControlPeer : public ControlPeer {
- public:
-  void Update(Change /*change*/) override {}
-};
+class HeadlessControlPeer : public ControlPeer {};
+class HeadlessRadioGroupPeer : public RadioGroupPeer {};
 
-int CodePoints(std::string_view text) {
+int Characters(std::string_view text) {
   int count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  for (std::size_t at = 0; at < text.size(); at += DecodeUtf8(text, at).length) ++count;
   return count;
 }
 
@@ -55,30 +53,27 @@ HeadlessWidgetSet& HeadlessWidgetSet::Append(Action action) {
 HeadlessWidgetSet& HeadlessWidgetSet::Choose(const std::string& form, int index, const std::string& group) {
   const std::string what = "choose " + form + "." + group + " " + std::to_string(index);
   return Append({what, false, [this, form, group, index, what] {
-                   if (auto* radio_group = dynamic_cast<TRadioGroup*>(Reachable(form, group))) {
-                     Record(what);
-                     radio_group->ChooseItem(index);
-                   }
+                   auto& target = Find<TRadioGroup>(form, group);
+                   Record(what);
+                   target.ChooseItem(index);
                  }});
 }
 
 HeadlessWidgetSet& HeadlessWidgetSet::Click(const std::string& form, const std::string& button) {
   const std::string what = "click " + form + "." + button;
   return Append({what, false, [this, form, button, what] {
-                   if (auto* target = dynamic_cast<TButton*>(Reachable(form, button))) {
-                     Record(what);
-                     target->Click();
-                   }
+                   auto& target = Find<TButton>(form, button);
+                   Record(what);
+                   target.Click();
                  }});
 }
 
 HeadlessWidgetSet& HeadlessWidgetSet::CloseWindow(const std::string& form) {
   const std::string what = "close " + form;
   return Append({what, false, [this, form, what] {
-                   if (auto* window = dynamic_cast<TForm*>(Reachable(form, form))) {
-                     Record(what);
-                     window->CloseRequested();
-                   }
+                   auto& target = Find<TForm>(form, form);
+                   Record(what);
+                   target.CloseRequested();
                  }});
 }
 
@@ -90,22 +85,16 @@ HeadlessWidgetSet& HeadlessWidgetSet::Then(std::function<void()> step) {
   return Append({"check", false, std::move(step)});
 }
 
-TControl* HeadlessWidgetSet::Reachable(const std::string& form, const std::string& control) {
-  TForm* window = nullptr;
-  for (TForm* candidate : Application->Forms()) {
-    if (candidate->Name() == form) window = candidate;
+TControl& HeadlessWidgetSet::FindControl(const std::string& form, const std::string& control) const {
+  const auto& forms = Application->Forms();
+  const auto window = std::find_if(forms.begin(), forms.end(), [&form](const TForm* f) { return f->Name() == form; });
+  if (window == forms.end()) throw std::invalid_argument("the script names a window '" + form + "' that does not exist");
+  if (control == form) return **window;
+  auto* target = dynamic_cast<TControl*>((*window)->FindComponent(control));
+  if (target == nullptr) {
+    throw std::invalid_argument("the script names a control '" + form + "." + control + "' that does not exist");
   }
-  if (window == nullptr || !window->Visible()) {
-    Record("ignored: " + form + " is not visible");
-    return nullptr;
-  }
-  if (control == form) return window;
-  auto* target = dynamic_cast<TControl*>(window->FindComponent(control));
-  if (target == nullptr || !target->IsShowing()) {
-    Record("ignored: " + form + "." + control + " is not visible");
-    return nullptr;
-  }
-  return target;
+  return *target;
 }
 
 void HeadlessWidgetSet::Play(const Action& action) {
@@ -116,7 +105,7 @@ void HeadlessWidgetSet::Play(const Action& action) {
   action.perform();
 }
 
-void HeadlessWidgetSet::RunLoop(TApplication& /*application*/) {
+void HeadlessWidgetSet::RunLoop() {
   while (!quit_ && !script_.empty()) {
     Action action = std::move(script_.front());
     script_.pop_front();
@@ -148,11 +137,12 @@ void HeadlessWidgetSet::ShowMessage(std::string_view title, std::string_view tex
 }
 
 TSize HeadlessWidgetSet::MeasureText(std::string_view text) const {
-  return {CodePoints(text) * kCharWidth, kLineHeight};
+  return {Characters(text) * kCharWidth, kLineHeight};
 }
 
 void HeadlessWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
   Record("fatal error " + std::string(title) + ": " + std::string(message));
+  WidgetSet::ReportFatalError(title, message);
 }
 
 std::unique_ptr<FormPeer> HeadlessWidgetSet::CreateFormPeer(TForm& form) {
@@ -167,8 +157,9 @@ std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateLabelPeer(TLabel& /*label*
   return std::make_unique<HeadlessControlPeer>();
 }
 
-std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateRadioGroupPeer(TRadioGroup& /*group*/, ControlPeer& /*parent*/) {
-  return std::make_unique<HeadlessControlPeer>();
+std::unique_ptr<RadioGroupPeer> HeadlessWidgetSet::CreateRadioGroupPeer(TRadioGroup& /*group*/,
+                                                                         ControlPeer& /*parent*/) {
+  return std::make_unique<HeadlessRadioGroupPeer>();
 }
 
 }  // namespace toolkit::headless

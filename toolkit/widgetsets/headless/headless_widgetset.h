@@ -11,6 +11,10 @@
 
 #include "toolkit/widgetset.h"
 
+namespace toolkit {
+class TControl;
+}
+
 namespace toolkit::headless {
 
 enum class Dismissal { Ok, Escape, CloseBox };
@@ -35,7 +39,10 @@ class HeadlessWidgetSet : public WidgetSet {
   HeadlessWidgetSet();
 
   // The script: each call appends one player action, played in order by the
-  // event loop (and by an open notice, which only a dismissal closes).
+  // event loop (and by an open notice, which only a dismissal closes). Like a
+  // real widget set, it hands every input to the core, which decides whether
+  // the control may take it; naming a window or control that does not exist
+  // is a mistake in the test (std::invalid_argument).
   HeadlessWidgetSet& Choose(const std::string& form, int index, const std::string& group = "RadioGroup1");
   HeadlessWidgetSet& Click(const std::string& form, const std::string& button = "Button1");
   HeadlessWidgetSet& CloseWindow(const std::string& form);
@@ -45,7 +52,7 @@ class HeadlessWidgetSet : public WidgetSet {
   bool ScriptDone() const { return script_.empty(); }
 
   // What happened, one line per event: "show Form2", "hide Form1",
-  // "notice Korrekt", "dismiss ok", "ignored: ...".
+  // "click Form1.Button1", "notice Korrekt", "dismiss ok", "ignored: ...".
   const std::vector<std::string>& Journal() const { return journal_; }
   const std::vector<Notice>& Notices() const { return notices_; }
   bool NoticeOpen() const { return notice_open_; }
@@ -55,14 +62,13 @@ class HeadlessWidgetSet : public WidgetSet {
   void SetExecutablePath(std::string path) { executable_path_ = std::move(path); }
   void Record(std::string line) { journal_.push_back(std::move(line)); }
 
-  std::string Name() const override { return "headless"; }
   std::string ExecutablePath() const override { return executable_path_; }
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
   std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
   std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
-  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
+  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
   // Plays the script until Quit() or until the script runs out.
-  void RunLoop(TApplication& application) override;
+  void RunLoop() override;
   void Quit() override { quit_ = true; }
   void ShowMessage(std::string_view title, std::string_view text) override;
   TSize MeasureText(std::string_view text) const override;
@@ -77,8 +83,15 @@ class HeadlessWidgetSet : public WidgetSet {
 
   HeadlessWidgetSet& Append(Action action);
   void Play(const Action& action);
-  // The control a player would reach, or nothing when its window is not visible.
-  TControl* Reachable(const std::string& form, const std::string& control);
+  // The control the player aims at, whatever its state (`control` == `form`
+  // for the window itself).
+  TControl& FindControl(const std::string& form, const std::string& control) const;
+  template <class T>
+  T& Find(const std::string& form, const std::string& control) const {
+    auto* target = dynamic_cast<T*>(&FindControl(form, control));
+    if (target == nullptr) throw std::invalid_argument("'" + form + "." + control + "' is not a " + T::kClassName);
+    return *target;
+  }
 
   std::deque<Action> script_;
   std::vector<std::string> journal_;

@@ -9,33 +9,11 @@ namespace toolkit::qt {
 
 QString LiteralCaption(const std::string& text) { return QString::fromStdString(text).replace("&", "&&"); }
 
-void ApplyCommon(QWidget& widget, const TControl& control, Change change) {
-  switch (change) {
-    case Change::Bounds: {
-      const TRect& r = control.BoundsRect();
-      // Positions count from the parent's client area.
-      const TPoint origin = control.Parent() != nullptr ? control.Parent()->ClientOrigin() : TPoint{0, 0};
-      widget.setGeometry(r.left + origin.x, r.top + origin.y, r.width, r.height);
-      break;
-    }
-    case Change::Visible:
-      widget.setVisible(control.Visible());
-      break;
-    case Change::Enabled:
-      widget.setEnabled(control.Enabled());
-      break;
-    default:
-      break;
-  }
+void PlaceWidget(QWidget& widget, const TControl& control) {
+  const TRect& r = control.BoundsRect();
+  const TPoint origin = control.Parent() != nullptr ? control.Parent()->ClientOrigin() : TPoint{0, 0};
+  widget.setGeometry(r.left + origin.x, r.top + origin.y, r.width, r.height);
 }
-
-namespace {
-
-void ApplyAll(QWidget& widget, const TControl& control) {
-  for (Change change : {Change::Bounds, Change::Enabled, Change::Visible}) ApplyCommon(widget, control, change);
-}
-
-}  // namespace
 
 FormWindow::FormWindow(TForm& form) : form_(form) {}
 
@@ -51,38 +29,27 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
-  window_->setWindowTitle(QString::fromStdString(form.Caption()));
+  CaptionChanged();
   // The stored position is the frame's; the stored size is the client area's.
-  window_->move(form.Left(), form.Top());
-  window_->resize(form.ClientWidth(), form.ClientHeight());
-  window_->setEnabled(form.Enabled());
+  BoundsChanged();
+  EnabledChanged();
 }
 
 QtFormPeer::~QtFormPeer() = default;
 
-void QtFormPeer::Update(Change change) {
-  switch (change) {
-    case Change::Bounds:
-      window_->move(form_.Left(), form_.Top());
-      window_->resize(form_.ClientWidth(), form_.ClientHeight());
-      break;
-    case Change::Caption:
-      window_->setWindowTitle(QString::fromStdString(form_.Caption()));
-      break;
-    case Change::Visible:
-      if (form_.Visible()) ApplyTabOrder();
-      window_->setVisible(form_.Visible());
-      break;
-    case Change::Enabled:
-      window_->setEnabled(form_.Enabled());
-      break;
-    case Change::TabOrder:
-      ApplyTabOrder();
-      break;
-    default:
-      break;
-  }
+void QtFormPeer::BoundsChanged() {
+  window_->move(form_.Left(), form_.Top());
+  window_->resize(form_.ClientWidth(), form_.ClientHeight());
 }
+
+void QtFormPeer::CaptionChanged() { window_->setWindowTitle(QString::fromStdString(form_.Caption())); }
+
+void QtFormPeer::VisibleChanged() {
+  if (form_.Visible()) ApplyTabOrder();
+  window_->setVisible(form_.Visible());
+}
+
+void QtFormPeer::EnabledChanged() { window_->setEnabled(form_.Enabled()); }
 
 void QtFormPeer::BringToFront() {
   window_->raise();
@@ -109,72 +76,52 @@ void FormButton::keyPressEvent(QKeyEvent* event) {
 }
 
 QtButtonPeer::QtButtonPeer(TButton& button, QWidget& parent)
-    : button_(button), widget_(new FormButton(LiteralCaption(button.Caption()), &parent)) {
-  widget_->setAutoDefault(false);
-  QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
-  ApplyAll(*widget_, button);
+    : QtButtonPeer(button, new FormButton(LiteralCaption(button.Caption()), &parent)) {}
+
+QtButtonPeer::QtButtonPeer(TButton& button, FormButton* push_button)
+    : QtChildPeer(button, push_button), button_(button), push_button_(push_button) {
+  push_button_->setAutoDefault(false);
+  QObject::connect(push_button_, &QPushButton::clicked, [&button] { button.Click(); });
 }
 
-void QtButtonPeer::Update(Change change) {
-  if (change == Change::Caption) widget_->setText(LiteralCaption(button_.Caption()));
-  ApplyCommon(*widget_, button_, change);
+void QtButtonPeer::CaptionChanged() { push_button_->setText(LiteralCaption(button_.Caption())); }
+
+QtLabelPeer::QtLabelPeer(TLabel& label, QWidget& parent) : QtLabelPeer(label, new QLabel(&parent)) {}
+
+QtLabelPeer::QtLabelPeer(TLabel& label, QLabel* text) : QtChildPeer(label, text), label_(label), text_(text) {
+  text_->setTextFormat(Qt::PlainText);
+  CaptionChanged();
 }
 
-QtLabelPeer::QtLabelPeer(TLabel& label, QWidget& parent) : label_(label), widget_(new QLabel(&parent)) {
-  widget_->setTextFormat(Qt::PlainText);
-  widget_->setText(QString::fromStdString(label.Caption()));
-  ApplyAll(*widget_, label);
-}
-
-void QtLabelPeer::Update(Change change) {
-  if (change == Change::Caption) widget_->setText(QString::fromStdString(label_.Caption()));
-  ApplyCommon(*widget_, label_, change);
-}
+void QtLabelPeer::CaptionChanged() { text_->setText(QString::fromStdString(label_.Caption())); }
 
 QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget& parent)
-    : group_(group), widget_(new QGroupBox(LiteralCaption(group.Caption()), &parent)) {
-  ApplyAll(*widget_, group);
-  RebuildItems();
+    : QtRadioGroupPeer(group, new QGroupBox(LiteralCaption(group.Caption()), &parent)) {}
+
+QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QGroupBox* box)
+    : QtChildPeer(group, box), group_(group), box_(box) {
+  ItemsChanged();
 }
 
-void QtRadioGroupPeer::Update(Change change) {
-  switch (change) {
-    case Change::Caption:
-      widget_->setTitle(LiteralCaption(group_.Caption()));
-      break;
-    case Change::Items:
-      RebuildItems();
-      break;
-    case Change::ItemIndex:
-      ShowItemIndex();
-      break;
-    case Change::Bounds:
-      ApplyCommon(*widget_, group_, change);
-      PlaceItems();
-      break;
-    default:
-      ApplyCommon(*widget_, group_, change);
-      break;
-  }
-}
+void QtRadioGroupPeer::CaptionChanged() { box_->setTitle(LiteralCaption(group_.Caption())); }
 
-void QtRadioGroupPeer::RebuildItems() {
+void QtRadioGroupPeer::ItemsChanged() {
   for (QRadioButton* button : buttons_) delete button;
   buttons_.clear();
   const auto& items = group_.Items();
   for (int index = 0; index < static_cast<int>(items.size()); ++index) {
-    auto* button = new QRadioButton(LiteralCaption(items[index]), widget_);
+    auto* button = new QRadioButton(LiteralCaption(items[index]), box_);
     QObject::connect(button, &QRadioButton::toggled, [this, index](bool checked) {
       if (checked && !updating_) group_.ChooseItem(index);
     });
     button->show();
     buttons_.push_back(button);
   }
-  PlaceItems();
-  ShowItemIndex();
+  LayoutChanged();
+  ItemIndexChanged();
 }
 
-void QtRadioGroupPeer::PlaceItems() {
+void QtRadioGroupPeer::LayoutChanged() {
   const TPoint origin = group_.ClientOrigin();
   const std::vector<TRect> places = group_.ItemBounds();
   for (std::size_t i = 0; i < buttons_.size() && i < places.size(); ++i) {
@@ -182,7 +129,7 @@ void QtRadioGroupPeer::PlaceItems() {
   }
 }
 
-void QtRadioGroupPeer::ShowItemIndex() {
+void QtRadioGroupPeer::ItemIndexChanged() {
   updating_ = true;
   const int chosen = group_.ItemIndex();
   for (int index = 0; index < static_cast<int>(buttons_.size()); ++index) {

@@ -40,7 +40,11 @@ class QtFormPeer : public FormPeer, public QtPeer {
  public:
   explicit QtFormPeer(TForm& form);
   ~QtFormPeer() override;
-  void Update(Change change) override;
+  void BoundsChanged() override;
+  void CaptionChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  void TabOrderChanged() override { ApplyTabOrder(); }
   void BringToFront() override;
   QWidget* Widget() override { return window_.get(); }
 
@@ -49,6 +53,29 @@ class QtFormPeer : public FormPeer, public QtPeer {
 
   TForm& form_;
   std::unique_ptr<FormWindow> window_;
+};
+
+// What every control inside a window mirrors alike: its place, visibility
+// and enabled state. `PeerKind` is the core's peer class for the control.
+template <class PeerKind>
+class QtChildPeer : public PeerKind, public QtPeer {
+ public:
+  void BoundsChanged() override;
+  void VisibleChanged() override { widget_->setVisible(control_.Visible()); }
+  void EnabledChanged() override { widget_->setEnabled(control_.Enabled()); }
+  QWidget* Widget() override { return widget_; }
+
+ protected:
+  // `widget` belongs to its parent widget, and so to the window.
+  QtChildPeer(const TControl& control, QWidget* widget) : control_(control), widget_(widget) {
+    BoundsChanged();
+    EnabledChanged();
+    VisibleChanged();
+  }
+
+ private:
+  const TControl& control_;
+  QWidget* widget_;
 };
 
 // A push button that also answers Enter, as buttons do in dialogs.
@@ -60,41 +87,43 @@ class FormButton : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-class QtButtonPeer : public ControlPeer, public QtPeer {
+class QtButtonPeer : public QtChildPeer<ControlPeer> {
  public:
   QtButtonPeer(TButton& button, QWidget& parent);
-  void Update(Change change) override;
-  QWidget* Widget() override { return widget_; }
+  void CaptionChanged() override;
 
  private:
+  QtButtonPeer(TButton& button, FormButton* widget);
+
   TButton& button_;
-  FormButton* widget_;  // owned by the window
+  FormButton* push_button_;
 };
 
-class QtLabelPeer : public ControlPeer, public QtPeer {
+class QtLabelPeer : public QtChildPeer<ControlPeer> {
  public:
   QtLabelPeer(TLabel& label, QWidget& parent);
-  void Update(Change change) override;
-  QWidget* Widget() override { return widget_; }
+  void CaptionChanged() override;
 
  private:
+  QtLabelPeer(TLabel& label, QLabel* widget);
+
   TLabel& label_;
-  QLabel* widget_;  // owned by the window
+  QLabel* text_;
 };
 
-class QtRadioGroupPeer : public ControlPeer, public QtPeer {
+class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
  public:
   QtRadioGroupPeer(TRadioGroup& group, QWidget& parent);
-  void Update(Change change) override;
-  QWidget* Widget() override { return widget_; }
+  void CaptionChanged() override;
+  void ItemsChanged() override;
+  void LayoutChanged() override;
+  void ItemIndexChanged() override;
 
  private:
-  void RebuildItems();
-  void PlaceItems();
-  void ShowItemIndex();
+  QtRadioGroupPeer(TRadioGroup& group, QGroupBox* widget);
 
   TRadioGroup& group_;
-  QGroupBox* widget_;                  // owned by the window
+  QGroupBox* box_;
   std::vector<QRadioButton*> buttons_;  // owned by the group box
   bool updating_ = false;
 };
@@ -106,7 +135,13 @@ QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* o
 // Qt treats '&' in captions as a shortcut mark; the program's texts are literal.
 QString LiteralCaption(const std::string& text);
 
-// Applies the core's visible, enabled and geometry state to a child widget.
-void ApplyCommon(QWidget& widget, const TControl& control, Change change);
+// Puts a child widget where the core's bounds say; positions count from the
+// parent's client area.
+void PlaceWidget(QWidget& widget, const TControl& control);
+
+template <class PeerKind>
+void QtChildPeer<PeerKind>::BoundsChanged() {
+  PlaceWidget(*widget_, control_);
+}
 
 }  // namespace toolkit::qt

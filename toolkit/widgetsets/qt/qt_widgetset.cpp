@@ -32,8 +32,6 @@ class QtWidgetSet : public WidgetSet {
     UseProgramIcon();
   }
 
-  std::string Name() const override { return "qt"; }
-
   std::string ExecutablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override { return std::make_unique<QtFormPeer>(form); }
@@ -46,11 +44,11 @@ class QtWidgetSet : public WidgetSet {
     return std::make_unique<QtLabelPeer>(label, ParentWidget(parent));
   }
 
-  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override {
+  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override {
     return std::make_unique<QtRadioGroupPeer>(group, ParentWidget(parent));
   }
 
-  void RunLoop(TApplication& /*application*/) override {
+  void RunLoop() override {
     const DisplayGuard::EventLoop running;
     QApplication::exec();
   }
@@ -76,6 +74,7 @@ class QtWidgetSet : public WidgetSet {
     QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    WidgetSet::ReportFatalError(title, message);
   }
 
  private:

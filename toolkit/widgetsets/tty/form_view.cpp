@@ -90,15 +90,13 @@ bool FormView::Clipped(const WindowLayout& layout, TSize area) {
 
 RadioGroupView::RadioGroupView(TRadioGroup& group) : group_(group) { SetCursor(group_.ItemIndex()); }
 
-void RadioGroupView::Update(Change change) {
-  if (change == Change::ItemIndex && group_.ItemIndex() >= 0) cursor_ = group_.ItemIndex();
-  if (change == Change::Items) SetCursor(cursor_);
+void RadioGroupView::ItemIndexChanged() {
+  if (group_.ItemIndex() >= 0) cursor_ = group_.ItemIndex();
 }
 
 LabelView::LabelView(TLabel& label) : label_(label) {}
 
-void LabelView::Update(Change change) {
-  if (change != Change::Caption && change != Change::Visible) return;
+void LabelView::Reveal() {
   TForm* form = label_.ParentForm();
   auto* view = form != nullptr ? dynamic_cast<FormView*>(form->Peer()) : nullptr;
   if (view != nullptr && label_.Visible()) view->Reveal(label_);

@@ -38,8 +38,8 @@ class FormView : public FormPeer {
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
 
-  // Drawing reads the core afresh, so changes need no bookkeeping here.
-  void Update(Change /*change*/) override {}
+  // Drawing reads the core afresh, so no change needs handling here; only the
+  // stacking order is the peer's own.
   void BringToFront() override { stack_.Raise(*this); }
 
   TForm& Form() const { return form_; }
@@ -74,10 +74,11 @@ class FormView : public FormPeer {
 };
 
 // A radio group's peer: the answer the arrow keys point at.
-class RadioGroupView : public ControlPeer {
+class RadioGroupView : public RadioGroupPeer {
  public:
   explicit RadioGroupView(TRadioGroup& group);
-  void Update(Change change) override;
+  void ItemsChanged() override { SetCursor(cursor_); }
+  void ItemIndexChanged() override;
 
   int Cursor() const { return cursor_; }
   void MoveCursor(int steps);
@@ -92,16 +93,16 @@ class RadioGroupView : public ControlPeer {
 class LabelView : public ControlPeer {
  public:
   explicit LabelView(TLabel& label);
-  void Update(Change change) override;
+  void CaptionChanged() override { Reveal(); }
+  void VisibleChanged() override { Reveal(); }
 
  private:
+  void Reveal();
+
   TLabel& label_;
 };
 
 // Buttons: nothing to keep beyond what the core holds.
-class PlainView : public ControlPeer {
- public:
-  void Update(Change /*change*/) override {}
-};
+class PlainView : public ControlPeer {};
 
 }  // namespace toolkit::tty

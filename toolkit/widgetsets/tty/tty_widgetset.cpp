@@ -28,7 +28,6 @@ class TtyWidgetSet : public WidgetSet {
  public:
   TtyWidgetSet() : executable_path_(RunningProgramPath()) { UseUtf8Locale(); }
 
-  std::string Name() const override { return "tty"; }
   std::string ExecutablePath() const override { return executable_path_; }
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override {
@@ -41,11 +40,11 @@ class TtyWidgetSet : public WidgetSet {
   std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) override {
     return std::make_unique<LabelView>(label);
   }
-  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) override {
+  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) override {
     return std::make_unique<RadioGroupView>(group);
   }
 
-  void RunLoop(TApplication& /*application*/) override {
+  void RunLoop() override {
     Terminal& terminal = TerminalInUse();
     while (!quit_) {
       Paint(nullptr);
@@ -74,18 +73,13 @@ class TtyWidgetSet : public WidgetSet {
     }
   }
 
-  // A text takes one cell a character; in pixels, that is its size at the
-  // full scale. Where a window is drawn smaller, the layout still gives each
-  // text the cells it needs and the scale keeps them inside the window.
-  TSize MeasureText(std::string_view text) const override {
-    return {TextWidth(WideText(text)) * kPixelsPerColumn, kPixelsPerRow};
-  }
+  TSize MeasureText(std::string_view text) const override { return TextSizeInPixels(text); }
 
-  // The core writes the message to standard error right after this; the
-  // terminal must be back to normal first, or the line would vanish with the
-  // screen curses drew on.
-  void ReportFatalError(std::string_view /*title*/, std::string_view /*message*/) override {
+  // The terminal must be back to normal first, or the message would vanish
+  // with the screen curses drew on.
+  void ReportFatalError(std::string_view title, std::string_view message) override {
     if (terminal_ != nullptr) terminal_->Restore();
+    WidgetSet::ReportFatalError(title, message);
   }
 
  private:

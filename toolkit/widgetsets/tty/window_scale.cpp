@@ -8,6 +8,8 @@
 
 namespace toolkit::tty {
 
+TSize TextSizeInPixels(std::string_view text) { return {TextWidth(WideText(text)) * kPixelsPerColumn, kPixelsPerRow}; }
+
 namespace {
 
 int Width(const std::string& utf8) { return TextWidth(WideText(utf8)); }

@@ -5,10 +5,17 @@
 // keeps its texts whole and scrolls (see window_placement.h).
 #pragma once
 
+#include <string_view>
+
 #include "cell_geometry.h"
 #include "window_layout.h"
 
 namespace toolkit::tty {
+
+// How large a text is, in the pixels of a window's full size: one cell a
+// character. The core lays out labels and answers with it; where a window is
+// drawn smaller, the scale still gives each text the cells it needs.
+TSize TextSizeInPixels(std::string_view text);
 
 // Whether a layout keeps every text whole: each across (nothing cut at the
 // side) and down (every line of text on a line of its own).

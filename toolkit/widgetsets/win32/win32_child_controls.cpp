@@ -28,28 +28,11 @@ class SingleWindowPeer : public ControlPeer, public NativeControl {
     PlaceChildWindow(window_, container_, control_.BoundsRect());
   }
 
-  void Update(Change change) override {
-    switch (change) {
-      case Change::Bounds:
-        PlaceChildWindow(window_, container_, control_.BoundsRect());
-        break;
-      case Change::Caption:
-        SetWindowTextW(window_, Utf8ToWide(control_.Caption()).c_str());
-        break;
-      case Change::Visible:
-        ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
-        break;
-      case Change::Enabled:
-        EnableWindow(window_, control_.Enabled());
-        break;
-      case Change::TabOrder:
-        container_.TabOrderChanged();
-        break;
-      case Change::Items:
-      case Change::ItemIndex:
-        break;
-    }
-  }
+  void BoundsChanged() override { PlaceChildWindow(window_, container_, control_.BoundsRect()); }
+  void CaptionChanged() override { SetWindowTextW(window_, Utf8ToWide(control_.Caption()).c_str()); }
+  void VisibleChanged() override { ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
+  void EnabledChanged() override { EnableWindow(window_, control_.Enabled()); }
+  void TabOrderChanged() override { container_.ChildTabOrderChanged(); }
 
   void AppendWindows(std::vector<HWND>& windows) const override { windows.push_back(window_); }
 

@@ -68,36 +68,24 @@ RECT Win32FormPeer::FrameForClientArea() const {
   return frame;
 }
 
-void Win32FormPeer::Update(Change change) {
-  switch (change) {
-    case Change::Bounds: {
-      const RECT frame = FrameForClientArea();
-      SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), frame.right - frame.left, frame.bottom - frame.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-      break;
-    }
-    case Change::Caption:
-      SetWindowTextW(window_, Utf8ToWide(form_.Caption()).c_str());
-      break;
-    case Change::Visible:
-      if (form_.Visible()) {
-        ArrangeTabOrder();
-        ShowWindow(window_, SW_SHOW);
-      } else {
-        ShowWindow(window_, SW_HIDE);
-      }
-      break;
-    case Change::Enabled:
-      EnableWindow(window_, form_.Enabled());
-      break;
-    case Change::TabOrder:
-      ArrangeTabOrder();
-      break;
-    case Change::Items:
-    case Change::ItemIndex:
-      break;
+void Win32FormPeer::BoundsChanged() {
+  const RECT frame = FrameForClientArea();
+  SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormPeer::CaptionChanged() { SetWindowTextW(window_, Utf8ToWide(form_.Caption()).c_str()); }
+
+void Win32FormPeer::VisibleChanged() {
+  if (form_.Visible()) {
+    ArrangeTabOrder();
+    ShowWindow(window_, SW_SHOW);
+  } else {
+    ShowWindow(window_, SW_HIDE);
   }
 }
+
+void Win32FormPeer::EnabledChanged() { EnableWindow(window_, form_.Enabled()); }
 
 void Win32FormPeer::BringToFront() {
   SetForegroundWindow(window_);

@@ -48,7 +48,7 @@ class NativeContainer {
   // Where this container's client area starts in the form's client area.
   virtual POINT ClientOffset() const = 0;
   // A control inside changed its place in the tab order.
-  virtual void TabOrderChanged() = 0;
+  virtual void ChildTabOrderChanged() = 0;
 };
 
 class Win32FormPeer : public FormPeer, public NativeContainer {
@@ -58,12 +58,16 @@ class Win32FormPeer : public FormPeer, public NativeContainer {
   Win32FormPeer(const Win32FormPeer&) = delete;
   Win32FormPeer& operator=(const Win32FormPeer&) = delete;
 
-  void Update(Change change) override;
+  void BoundsChanged() override;
+  void CaptionChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  void TabOrderChanged() override { ArrangeTabOrder(); }
   void BringToFront() override;
 
   HWND FormWindow() const override { return window_; }
   POINT ClientOffset() const override { return {0, 0}; }
-  void TabOrderChanged() override { ArrangeTabOrder(); }
+  void ChildTabOrderChanged() override { ArrangeTabOrder(); }
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -89,7 +93,7 @@ void PlaceChildWindow(HWND window, const NativeContainer& container, const TRect
 
 std::unique_ptr<ControlPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container);
 std::unique_ptr<ControlPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container);
-std::unique_ptr<ControlPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
+std::unique_ptr<RadioGroupPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
                                                 NativeContainer& container);
 
 }  // namespace toolkit::win32

@@ -12,7 +12,7 @@ namespace toolkit::win32 {
 
 namespace {
 
-class Win32RadioGroupPeer : public ControlPeer, public NativeControl, public NativeContainer, public CommandTarget {
+class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public NativeContainer, public CommandTarget {
  public:
   Win32RadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group, NativeContainer& container)
       : widget_set_(widget_set),
@@ -28,34 +28,25 @@ class Win32RadioGroupPeer : public ControlPeer, public NativeControl, public Nat
   Win32RadioGroupPeer(const Win32RadioGroupPeer&) = delete;
   Win32RadioGroupPeer& operator=(const Win32RadioGroupPeer&) = delete;
 
-  void Update(Change change) override {
-    switch (change) {
-      case Change::Items:
-        for (HWND button : buttons_) DestroyWindow(button);
-        CreateButtons();
-        Place();
-        container_.TabOrderChanged();
-        break;
-      case Change::Bounds:
-        Place();
-        break;
-      case Change::Caption:
-        SetWindowTextW(frame_, Utf8ToWide(group_.Caption()).c_str());
-        break;
-      case Change::Visible:
-        ForEachWindow([this](HWND window) { ShowWindow(window, group_.Visible() ? SW_SHOWNA : SW_HIDE); });
-        break;
-      case Change::Enabled:
-        ForEachWindow([this](HWND window) { EnableWindow(window, group_.Enabled()); });
-        break;
-      case Change::ItemIndex:
-        ShowChosenItem();
-        break;
-      case Change::TabOrder:
-        container_.TabOrderChanged();
-        break;
-    }
+  // The answers' buttons are the form window's children, not the frame's:
+  // they move with the frame.
+  void BoundsChanged() override { Place(); }
+  void CaptionChanged() override { SetWindowTextW(frame_, Utf8ToWide(group_.Caption()).c_str()); }
+  void VisibleChanged() override {
+    ForEachWindow([this](HWND window) { ShowWindow(window, group_.Visible() ? SW_SHOWNA : SW_HIDE); });
   }
+  void EnabledChanged() override {
+    ForEachWindow([this](HWND window) { EnableWindow(window, group_.Enabled()); });
+  }
+  void TabOrderChanged() override { container_.ChildTabOrderChanged(); }
+  void ItemsChanged() override {
+    for (HWND button : buttons_) DestroyWindow(button);
+    CreateButtons();
+    Place();
+    container_.ChildTabOrderChanged();
+  }
+  void LayoutChanged() override { Place(); }
+  void ItemIndexChanged() override { ShowChosenItem(); }
 
   void AppendWindows(std::vector<HWND>& windows) const override {
     windows.push_back(frame_);
@@ -69,7 +60,7 @@ class Win32RadioGroupPeer : public ControlPeer, public NativeControl, public Nat
     const TPoint origin = group_.ClientOrigin();
     return {outer.x + group_.Left() + origin.x, outer.y + group_.Top() + origin.y};
   }
-  void TabOrderChanged() override { container_.TabOrderChanged(); }
+  void ChildTabOrderChanged() override { container_.ChildTabOrderChanged(); }
 
   void Command(HWND child, WORD notification) override {
     // An automatic radio button checks itself before it reports a click; a
@@ -129,7 +120,7 @@ class Win32RadioGroupPeer : public ControlPeer, public NativeControl, public Nat
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
+std::unique_ptr<RadioGroupPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
                                                 NativeContainer& container) {
   return std::make_unique<Win32RadioGroupPeer>(widget_set, group, container);
 }

@@ -67,7 +67,7 @@ std::unique_ptr<ControlPeer> Win32WidgetSet::CreateLabelPeer(TLabel& label, Cont
   return MakeLabelPeer(*this, label, ContainerOf(parent));
 }
 
-std::unique_ptr<ControlPeer> Win32WidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
+std::unique_ptr<RadioGroupPeer> Win32WidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
   return MakeRadioGroupPeer(*this, group, ContainerOf(parent));
 }
 
@@ -83,7 +83,7 @@ Win32FormPeer* Win32WidgetSet::FormOfWindow(HWND window) const {
   return found == forms_.end() ? nullptr : *found;
 }
 
-void Win32WidgetSet::RunLoop(TApplication& /*application*/) {
+void Win32WidgetSet::RunLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Keyboard input inside a form gets the dialog treatment: Tab, arrows,
@@ -141,6 +141,7 @@ TSize Win32WidgetSet::MeasureText(std::string_view text) const {
 
 void Win32WidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
   MessageBoxW(nullptr, Utf8ToWide(message).c_str(), Utf8ToWide(title).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  WidgetSet::ReportFatalError(title, message);
 }
 
 std::optional<std::string_view> Win32WidgetSet::FindRawDataResource(std::string_view name) const {

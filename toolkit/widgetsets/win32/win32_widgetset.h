@@ -20,15 +20,14 @@ class Win32WidgetSet : public WidgetSet {
   Win32WidgetSet(const Win32WidgetSet&) = delete;
   Win32WidgetSet& operator=(const Win32WidgetSet&) = delete;
 
-  std::string Name() const override { return "win32"; }
   std::string ExecutablePath() const override;
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
   std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
   std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
-  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
+  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
 
-  void RunLoop(TApplication& application) override;
+  void RunLoop() override;
   void Quit() override;
   void ShowMessage(std::string_view title, std::string_view text) override;
   TSize MeasureText(std::string_view text) const override;
