@@ -13,7 +13,11 @@ namespace toolkit::web {
 class WebFormPeer : public FormPeer, public PagePeer {
  public:
   WebFormPeer(WebWidgetSet& widgets, TForm& form);
-  void Update(Change change) override;
+  void BoundsChanged() override;
+  void CaptionChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  void TabOrderChanged() override { ApplyTabOrder(); }
   void BringToFront() override;
   void Deliver(const page::Event& event) override;
 
@@ -23,35 +27,60 @@ class WebFormPeer : public FormPeer, public PagePeer {
   TForm& form_;
 };
 
-class WebButtonPeer : public ControlPeer, public PagePeer {
+// Positions count from the parent's client area.
+TRect PlaceInParent(const TControl& control);
+
+// What every control inside a window mirrors alike: its place, visibility
+// and enabled state. `PeerKind` is the core's peer class for the control.
+template <class PeerKind>
+class WebChildPeer : public PeerKind, public PagePeer {
+ public:
+  void BoundsChanged() override { page::SetBounds(Element(), PlaceInParent(control_)); }
+  void VisibleChanged() override { page::SetVisible(Element(), control_.Visible()); }
+  void EnabledChanged() override { page::SetEnabled(Element(), control_.Enabled()); }
+
+ protected:
+  WebChildPeer(WebWidgetSet& widgets, const TControl& control) : PagePeer(widgets), control_(control) {}
+  // Once the element is made: its place and state as the core has them.
+  void MirrorControl() {
+    BoundsChanged();
+    EnabledChanged();
+    VisibleChanged();
+  }
+
+ private:
+  const TControl& control_;
+};
+
+class WebButtonPeer : public WebChildPeer<ControlPeer> {
  public:
   WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& parent);
-  void Update(Change change) override;
+  void CaptionChanged() override;
   void Deliver(const page::Event& event) override;
 
  private:
   TButton& button_;
 };
 
-class WebLabelPeer : public ControlPeer, public PagePeer {
+class WebLabelPeer : public WebChildPeer<ControlPeer> {
  public:
   WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent);
-  void Update(Change change) override;
+  void CaptionChanged() override;
 
  private:
   TLabel& label_;
 };
 
-class WebRadioGroupPeer : public ControlPeer, public PagePeer {
+class WebRadioGroupPeer : public WebChildPeer<RadioGroupPeer> {
  public:
   WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent);
-  void Update(Change change) override;
+  void CaptionChanged() override;
+  void ItemsChanged() override;
+  void LayoutChanged() override;
+  void ItemIndexChanged() override;
   void Deliver(const page::Event& event) override;
 
  private:
-  void RebuildAnswers();
-  void PlaceAnswers();
-
   TRadioGroup& group_;
 };
 

@@ -33,11 +33,11 @@ std::unique_ptr<ControlPeer> WebWidgetSet::CreateLabelPeer(TLabel& label, Contro
   return std::make_unique<WebLabelPeer>(*this, label, dynamic_cast<PagePeer&>(parent));
 }
 
-std::unique_ptr<ControlPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
+std::unique_ptr<RadioGroupPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
   return std::make_unique<WebRadioGroupPeer>(*this, group, dynamic_cast<PagePeer&>(parent));
 }
 
-void WebWidgetSet::RunLoop(TApplication& /*application*/) {
+void WebWidgetSet::RunLoop() {
   while (!quit_) {
     const page::Event event = page::NextEvent();
     // Input for an element whose control is gone has nobody to reach.
@@ -51,6 +51,8 @@ TSize WebWidgetSet::MeasureText(std::string_view text) const { return page::Meas
 
 void WebWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
   page::ShowFatalError(title, message);
+  // Also in the browser's console, for whoever looks there.
+  WidgetSet::ReportFatalError(title, message);
 }
 
 }  // namespace toolkit::web

@@ -33,18 +33,17 @@ class PagePeer {
 
 class WebWidgetSet : public WidgetSet {
  public:
-  std::string Name() const override { return "web"; }
   std::string ExecutablePath() const override;
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
   std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
   std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
-  std::unique_ptr<ControlPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
+  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
 
   // Every entry into the program comes from here: the loop sleeps until the
   // page has queued an event, then hands it to its element's peer. A handler
   // may therefore wait in turn (for a notice) without the page freezing.
-  void RunLoop(TApplication& application) override;
+  void RunLoop() override;
   void Quit() override { quit_ = true; }
 
   void ShowMessage(std::string_view title, std::string_view text) override;
