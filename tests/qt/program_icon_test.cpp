@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QIcon>
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "ico_file.h"
-#include "qt_program_icon.h"
 #include "qt_widgetset.h"
 #include "toolkit/forms.h"
 #include "toolkit/resources.h"

@@ -1,6 +1,7 @@
 #include "qt_program_icon.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +13,14 @@
 namespace toolkit::qt {
 
 namespace {
+
+// The largest size offered to the window system for a window's icon.
+// Desktops draw a window's icon in title bars, task bars and window
+// switchers at 16 to 64 pixels; launchers take bigger pictures from the
+// icon theme the package installs. Qt hands every offered size to the X
+// server as raw pixels before the window is mapped, and the 128- and
+// 256-pixel images alone would be 320 KiB of them.
+constexpr int kLargestWindowIconSize = 64;
 
 // An icon over the images of an .ico file that stays in memory for the whole
 // run (a resource of the program). Qt's own icon from an .ico file decodes
@@ -88,17 +97,11 @@ class IcoIconEngine final : public QIconEngine {
 
 }  // namespace
 
-QIcon ProgramIcon() {
-  const auto data = FindRawDataResource("MAINICON");
-  if (!data) return {};
-  const std::vector<IcoImage> images = ReadIcoDirectory(QByteArrayView(data->data(), static_cast<qsizetype>(data->size())));
-  if (images.empty()) return {};
-  return QIcon(new IcoIconEngine(images));
-}
-
 void UseProgramIcon() {
-  const QIcon icon = ProgramIcon();
-  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  const auto data = FindRawDataResource("MAINICON");
+  if (!data) return;
+  const std::vector<IcoImage> images = ReadIcoDirectory(QByteArrayView(data->data(), static_cast<qsizetype>(data->size())));
+  if (!images.empty()) QApplication::setWindowIcon(QIcon(new IcoIconEngine(images)));
 }
 
 }  // namespace toolkit::qt
