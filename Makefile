@@ -1,7 +1,8 @@
 # The two front doors: `make run` plays the quiz, `make test` proves it.
-# Both install whatever Debian packages are missing first.
+# Both install whatever Debian packages are missing first: `make run` only
+# what building and playing needs, everything else only what is asked for.
 
-.PHONY: run test deps build sanitize-test fuzz soak test-windows package-builds package screenshots bench
+.PHONY: run test deps deps-run build sanitize-test fuzz soak test-windows package-builds package screenshots bench
 .PHONY: web serve-web test-web bench-web
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
@@ -13,14 +14,20 @@ FUZZ_TEST_SECONDS ?= 60
 SOAK_SECONDS ?= 600
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
+
+deps-run:
+	@bash scripts/install-deps.sh run
 
 build: deps
 	cmake --preset linux
 	cmake --build --preset linux
 
-run: build
-	./build/linux/src/project1
+# The program alone, in a build tree of its own without the tests.
+run: deps-run
+	cmake --preset run
+	cmake --build --preset run
+	./build/run/src/project1
 
 test: build
 	ctest --preset linux
@@ -88,12 +95,15 @@ screenshots: package-builds web
 	bash scripts/install-node-modules.sh
 	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 
-# Start-up, memory and idle processor use against two plain Qt programs.
+# Start-up, memory and idle processor use against three plain Qt programs,
+# the sizes of the program files, and (BENCH_CLEAN_BUILDS=0 leaves them out)
+# the times of clean builds.
 BENCH_RUNS ?= 15
+BENCH_CLEAN_BUILDS ?= 1
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_TESTS=OFF -DQUIZ_BENCH=ON
 	cmake --build build/bench
-	bash scripts/bench.sh build/bench "$(firstword $(wildcard build/package/windows/src/project1.exe build/windows/src/project1.exe))" $(BENCH_RUNS)
+	BENCH_CLEAN_BUILDS=$(BENCH_CLEAN_BUILDS) bash scripts/bench.sh build/bench "$(firstword $(wildcard build/package/windows/src/project1.exe build/windows/src/project1.exe))" $(BENCH_RUNS)
 	$(MAKE) --no-print-directory bench-web
 
 # The web page's start-up in headless Chromium against a hand-written static

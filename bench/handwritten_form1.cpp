@@ -1,14 +1,21 @@
-// Baseline (b): the quiz's first window as a Qt developer would write it by
-// hand: the same group box, answers, button and texts at the same places,
-// and nothing else (no other windows, no descriptions, no toolkit).
+// Baselines (b) and (c): the quiz's first window as a Qt developer would
+// write it by hand: the same group box, answers, button and texts at the same
+// places, and nothing else (no other windows, no descriptions, no toolkit).
+// Built twice: (b) with the quiz's own .ico as its window icon, compiled in
+// as a Qt resource and handed to Qt the way any Qt program does it, and (c)
+// without an icon, so that the icon's own cost shows.
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+#ifdef HANDWRITTEN_WINDOW_ICON
+  QApplication::setWindowIcon(QIcon(HANDWRITTEN_WINDOW_ICON));
+#endif
   QWidget window;
   window.setWindowTitle("Form1");
   window.move(495, 179);

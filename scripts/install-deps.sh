@@ -1,38 +1,59 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build and the tests need, and only what is
-# missing, so that `make run` and `make test` work on a fresh Debian 12 machine.
+# Usage: install-deps.sh [run|test]
+# Installs the Debian packages a task needs, and only what is missing, so
+# that `make run` and `make test` work on a fresh Debian 12 machine.
+#   run    building and playing the program: what `make run` needs
+#   test   all of that, and what the tests, checks, packages, pictures and
+#          benchmarks need (the default)
+# A package belongs in the first list if building or starting the program
+# needs it, in the second otherwise.
 set -euo pipefail
 
-packages=(
-  # build
+run_packages=(
+  # compiler and build
   build-essential cmake ninja-build pkg-config
-  googletest libgtest-dev libgmock-dev
-  # Linux desktop front end
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxtst-dev
+  # Linux desktop front end (Qt's CMake files ask for the OpenGL headers)
+  qt6-base-dev qt6-qpa-plugins libgl-dev
   # Qt on desktops that offer Wayland only
   qt6-wayland
   # terminal front end
   libncurses-dev
-  # end-to-end drivers
-  xvfb x11-utils xdotool tmux xauth
-  # the display probe sets up X connections with libxcb
-  libxcb1-dev
+  # the display probe and the lost-display guard speak to X through Xlib and libxcb
+  libx11-dev libxcb1-dev
+  # the program's icon, rendered from its SVG source when it is built
+  librsvg2-bin icoutils
+)
+
+test_packages=(
+  # unit and widget tests
+  googletest libgtest-dev libgmock-dev
+  # end-to-end drivers and the start-up benchmark
+  libxtst-dev xvfb x11-utils xdotool tmux xauth
   # the Qt front end on a headless Wayland compositor, and both desktop
   # drivers reading the program through the accessibility bus
   weston dbus-daemon at-spi2-core libatspi2.0-dev
   # Windows cross build and its tests
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 icoutils librsvg2-bin
+  wine wine64
   # sanitizers, fuzzing, leak checks
   clang libclang-rt-14-dev valgrind
   # packaging checks
   desktop-file-utils appstream dpkg-dev file unzip
-  # screenshots for the README (make screenshots)
+  # screenshots for the README (make screenshots) and picture comparisons
   imagemagick xterm fonts-dejavu-core fonts-wine
   # the web page (make web) and its tests in a browser: Emscripten with the
   # acorn module its optimizer needs, Node for the test runner, Chromium
   emscripten node-acorn nodejs chromium
 )
+
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,8 +62,11 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# Some Node builds bring npm themselves; Debian's npm package would clash with them.
-command -v npm >/dev/null || missing+=(npm)
+# The tests' Node modules come with npm. Some Node builds bring npm
+# themselves; Debian's npm package would clash with them.
+if [ "${1:-test}" = test ] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

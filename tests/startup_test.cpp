@@ -52,6 +52,9 @@ TEST_F(QuizTest, ApplicationTitleIsTheProgramFileNameWithoutExtension) {
       {"/usr/games/project1", "project1"},
       {"/tmp/copies/quiz-copy.exe", "quiz-copy"},
       {"/opt/my.quiz.bin", "my.quiz"},
+      {"C:\\Spiele\\Quiz.v2\\project1.exe", "project1"},
+      {"/home/spieler/.quiz", ".quiz"},
+      {"project1", "project1"},
   };
   for (const Case& c : cases) {
     player->SetExecutablePath(c.path);

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Usage: check_program_file.sh PROGRAM.exe SOURCE_DIR
+# Usage: check_program_file.sh PROGRAM.exe SOURCE_DIR ICON.svg
 # Checks, with standard tools only, what the Windows program file carries: a
 # 64-bit GUI executable needing no DLL beyond the system's, one icon group
-# MAINICON of six 32-bit sizes, the manifest with every field the program
+# MAINICON of six 32-bit sizes, each the picture ICON.svg renders to and the
+# largest stored as that very PNG, the manifest with every field the program
 # promises, the three window descriptions as RCDATA taken unchanged from
 # SOURCE_DIR, and no version information.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
-program=$1 source_dir=$2
+program=$1 source_dir=$2 icon_svg=$3
 
-require_tools file x86_64-w64-mingw32-objdump wrestool icotool
+require_tools file x86_64-w64-mingw32-objdump wrestool icotool rsvg-convert compare
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,6 +51,28 @@ wrestool -x --type=14 --name=MAINICON -o "$work/mainicon.ico" "$program" 2>/dev/
 icons=$(icotool -l "$work/mainicon.ico" 2>/dev/null | sed -E 's/.*--width=([0-9]+) --height=([0-9]+) --bit-depth=([0-9]+).*/\1x\2@\3/')
 check "MAINICON holds 256, 128, 64, 48, 32 and 16 pixels at 32 bpp (holds: $(echo $icons))" \
   test "$(echo $icons)" = "256x256@32 128x128@32 64x64@32 48x48@32 32x32@32 16x16@32"
+
+# Each image read back is the picture rendered from the source. The 256-pixel
+# one is stored PNG-compressed (the first entry's data starts with the PNG
+# signature) and is the rendered PNG byte for byte; the bitmaps match it
+# pixel for pixel.
+first_offset=$(od -An -t u4 -j 18 -N 4 "$work/mainicon.ico" | tr -d ' ')
+check "the 256-pixel image is stored as PNG" \
+  test "$(od -An -t x1 -j "${first_offset:-0}" -N 8 "$work/mainicon.ico" | tr -d ' ')" = 89504e470d0a1a0a
+mkdir "$work/stored"
+icotool -x -o "$work/stored" "$work/mainicon.ico" 2>/dev/null
+for size in 256 128 64 48 32 16; do
+  rsvg-convert --width=$size --height=$size --format=png --output="$work/rendered-$size.png" "$icon_svg"
+  stored=$work/stored/mainicon_${size}x${size}.png
+  mv "$work/stored/mainicon_"*"_${size}x${size}x32.png" "$stored" 2>/dev/null
+  if [ $size -eq 256 ]; then
+    check "the 256-pixel image is the PNG rendered from $(basename "$icon_svg")" \
+      cmp -s "$stored" "$work/rendered-$size.png"
+  else
+    check "the $size-pixel image is the picture rendered from $(basename "$icon_svg")" \
+      compare -metric AE "$stored" "$work/rendered-$size.png" null: 2>/dev/null
+  fi
+done
 
 manifest=$(wrestool -x --raw --type=24 --name=1 "$program" 2>/dev/null | tr '\n\r\t' '   ')
 identities=$(grep -oE '<assemblyIdentity[^>]*>' <<<"$manifest")

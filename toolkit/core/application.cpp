@@ -1,7 +1,8 @@
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "toolkit/description.h"
 #include "toolkit/fatal_error.h"
@@ -13,6 +14,19 @@ bool RequireDerivedFormResource = false;
 TApplication* Application = nullptr;
 
 namespace {
+
+// The file name without its extension. Taken apart by hand: the path is
+// UTF-8 on every platform, and on Windows std::filesystem would convert it
+// to wide characters through the whole locale library, half a megabyte of
+// the program file.
+std::string FileStem(std::string_view path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+  const std::size_t dot = name.rfind('.');
+  // ".", ".." and ".profile" are stems of their own.
+  if (dot != std::string_view::npos && dot != 0 && name != "..") name = name.substr(0, dot);
+  return std::string(name);
+}
 
 std::unique_ptr<TApplication>& ApplicationObject() {
   static std::unique_ptr<TApplication> object;
@@ -103,11 +117,7 @@ void TApplication::Terminate() {
 
 std::string TApplication::Title() const {
   if (widget_set_ == nullptr) return {};
-  // The path is UTF-8 on every platform; the plain narrow conversions of
-  // std::filesystem would read it in the Windows code page instead.
-  const std::string path = widget_set_->ExecutablePath();
-  const std::u8string stem = std::filesystem::path(std::u8string(path.begin(), path.end())).stem().u8string();
-  return std::string(stem.begin(), stem.end());
+  return FileStem(widget_set_->ExecutablePath());
 }
 
 void TApplication::ShowNotice(const std::string& text) {

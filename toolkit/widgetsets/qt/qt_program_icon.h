@@ -3,9 +3,10 @@
 
 namespace toolkit::qt {
 
-// Reads the icon group the program carries as its MAINICON resource (an .ico
-// file, every size it holds) and makes it the icon of every window. A program
-// without one keeps Qt's default.
+// Makes the icon group the program carries as its MAINICON resource (an .ico
+// file) the icon of every window. The window system is offered the sizes up
+// to 64 pixels; every size the file holds is there when asked for, each
+// image decoded only then. A program without one keeps Qt's default.
 void UseProgramIcon();
 
 }  // namespace toolkit::qt
