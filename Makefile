@@ -3,6 +3,7 @@
 # what building and playing needs, everything else only what is asked for.
 
 .PHONY: run test deps deps-run build sanitize-test fuzz soak test-windows package-builds package screenshots bench
+.PHONY: web serve-web test-web bench-web
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
 # `make test` runs a short pass of FUZZ_TEST_SECONDS.
@@ -32,6 +33,7 @@ test: build
 	ctest --preset linux
 	$(MAKE) --no-print-directory sanitize-test
 	$(MAKE) --no-print-directory test-windows
+	$(MAKE) --no-print-directory test-web
 	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
 
 # Every test again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
@@ -53,6 +55,23 @@ test-windows: deps
 	cmake --build --preset windows
 	ctest --preset windows
 
+# The quiz as a web page: a folder of static files (build/web/site) that any
+# web host can serve as it is.
+web: deps
+	cmake --preset web
+	cmake --build --preset web
+
+# Serves that folder to this machine only, with Python's static file server.
+WEB_PORT ?= 8080
+serve-web: web
+	@echo "The quiz is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server --bind 127.0.0.1 --directory build/web/site $(WEB_PORT)
+
+# The page played in headless Chromium.
+test-web: web
+	bash scripts/install-node-modules.sh
+	ctest --preset web
+
 # Release builds of the Linux and the Windows program, shared by the packages
 # and the screenshots.
 package-builds: deps
@@ -61,15 +80,20 @@ package-builds: deps
 	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF
 	cmake --build build/package/windows
 
-# The Debian package and the Windows zip, under build/package/*/packages/.
-package: package-builds
+# The Debian package and the Windows zip, under build/package/*/packages/,
+# and the web page's folder as a zip under build/web/packages/.
+package: package-builds web
 	cd build/package/linux && cpack -G DEB
 	cd build/package/windows && cpack -G ZIP
-	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip
+	cd build/web && cpack -G ZIP
+	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip build/web/packages/*.zip
 
-# Pictures of the real programs (Qt, Windows under Wine, terminal) for the README.
-screenshots: package-builds
+# Pictures of the real programs (Qt, Windows under Wine, terminal, web page)
+# for the README.
+screenshots: package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
+	bash scripts/install-node-modules.sh
+	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 
 # Start-up, memory and idle processor use against three plain Qt programs,
 # the sizes of the program files, and (BENCH_CLEAN_BUILDS=0 leaves them out)
@@ -80,3 +104,10 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_TESTS=OFF -DQUIZ_BENCH=ON
 	cmake --build build/bench
 	BENCH_CLEAN_BUILDS=$(BENCH_CLEAN_BUILDS) bash scripts/bench.sh build/bench "$(firstword $(wildcard build/package/windows/src/project1.exe build/windows/src/project1.exe))" $(BENCH_RUNS)
+	$(MAKE) --no-print-directory bench-web
+
+# The web page's start-up in headless Chromium against a hand-written static
+# page of the same Form1, and the page folder's transfer size.
+bench-web: web
+	bash scripts/install-node-modules.sh
+	node bench/web/page_startup.mjs build/web/site $(BENCH_RUNS)

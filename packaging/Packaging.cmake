@@ -14,6 +14,11 @@ if(WIN32)
   # The release build is linked without symbols already; the zip carries
   # the very file that was built and tested.
   set(CPACK_STRIP_FILES OFF)
+elseif(EMSCRIPTEN)
+  # The web page: its folder as it is, ready to copy onto any web host.
+  install(DIRECTORY ${QUIZ_WEB_SITE}/ DESTINATION . COMPONENT program)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME web)
 elseif(TARGET project1)
   include(GNUInstallDirs)
   install(TARGETS project1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)

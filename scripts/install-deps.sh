@@ -41,6 +41,9 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file unzip
   # screenshots for the README (make screenshots) and picture comparisons
   imagemagick xterm fonts-dejavu-core fonts-wine
+  # the web page (make web) and its tests in a browser: Emscripten with the
+  # acorn module its optimizer needs, Node for the test runner, Chromium
+  emscripten node-acorn nodejs chromium
 )
 
 case ${1:-test} in
@@ -58,6 +61,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The tests' Node modules come with npm. Some Node builds bring npm
+# themselves; Debian's npm package would clash with them.
+if [ "${1:-test}" = test ] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

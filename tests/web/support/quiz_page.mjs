@@ -1,0 +1,136 @@
+// Plays the quiz's web page in Debian's Chromium the way a player does: real
+// mouse clicks, key presses and taps through the browser's input pipeline.
+// Reading what the page shows may look into the page; acting never does.
+import assert from 'node:assert/strict';
+import {chromium} from 'playwright-core';
+
+import {serveFolder} from './static_server.mjs';
+
+// What each window must show, and the answer that counts on it.
+export const kWindows = {
+  Form1: {question: 'Was ist ein Glaukom?', right: 0,
+    answers: ['eine Augenerkrankung', 'ein Fahrzeug', 'eine Schwellung im Gesicht', 'ein Molekül']},
+  Form2: {question: 'Was ist ein Axolotl?', right: 0,
+    answers: ['ein Tier', 'eine Pflanze', 'ein Pilz ', 'ein Phantasiewesen']},
+  Form3: {question: 'Wozu wird Coltan benötigt?', right: 1,
+    answers: ['als Nahrungsmittelzusatz', 'als Halbleiterbaustein', 'als Isolierung', 'als Treibstoff für Motoren']},
+};
+export const kQuestionOrder = ['Form1', 'Form2', 'Form3'];
+export const kProgramName = 'project1';
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set; run the browser tests through ctest (make test)`);
+  return value;
+}
+
+// One browser and one server for a file of tests; each test gets a fresh page.
+export async function startBrowser() {
+  const site = await serveFolder(required('QUIZ_WEB_SITE'));
+  const browser = await chromium.launch({executablePath: required('QUIZ_CHROMIUM')});
+  return {
+    async open(contextOptions = {}) {
+      const context = await browser.newContext({locale: 'de-DE', ...contextOptions});
+      const page = await context.newPage();
+      const quiz = new QuizPage(page, context);
+      await quiz.load(site.url);
+      return quiz;
+    },
+    async stop() {
+      await browser.close();
+      await site.close();
+    },
+  };
+}
+
+export class QuizPage {
+  constructor(page, context) {
+    this.page = page;
+    this.context = context;
+    this.errors = [];
+    page.on('pageerror', (error) => this.errors.push(error.message));
+    page.on('console', (message) => { if (message.type() === 'error') this.errors.push(message.text()); });
+  }
+
+  async load(url) {
+    await this.page.goto(url);
+    await this.window('Form1').waitFor({state: 'visible'});
+  }
+
+  async close() {
+    await this.context.close();
+    assert.deepEqual(this.errors, [], 'the page reported errors');
+  }
+
+  window(caption) {
+    return this.page.locator('.window').filter({has: this.page.locator('.title-bar .caption', {hasText: new RegExp(`^${caption}$`)})});
+  }
+
+  // The notice's element: it leaves the page only once the program has taken
+  // the dismissal (a closed dialog lingers for a moment before that).
+  notice() {
+    return this.page.locator('dialog.notice');
+  }
+
+  async visibleWindows() {
+    const shown = [];
+    for (const caption of ['Form1', 'Form2', 'Form3']) if (await this.window(caption).isVisible()) shown.push(caption);
+    return shown;
+  }
+
+  // What a window shows: its question and its answers in order, with the
+  // one chosen, as the player reads them.
+  async contents(caption) {
+    const window = this.window(caption);
+    return {
+      question: await window.locator('legend').textContent(),
+      answers: await window.locator('.answer span').allTextContents(),
+      chosen: (await window.locator('.answer input').evaluateAll((inputs) => inputs.findIndex((input) => input.checked))),
+    };
+  }
+
+  async chooseByMouse(caption, index) {
+    await this.window(caption).locator('.answer').nth(index).click();
+  }
+
+  async clickButton(caption) {
+    await this.window(caption).getByRole('button', {name: 'Button1', exact: true}).click();
+  }
+
+  // Waits for the notice and reads its title and text.
+  async readNotice() {
+    const notice = this.notice();
+    await notice.waitFor({state: 'visible'});
+    return {title: await notice.locator('.caption').textContent(), text: await notice.locator('.notice-text').textContent()};
+  }
+
+  async dismissNotice(how) {
+    const notice = this.notice();
+    switch (how) {
+      case 'ok': await notice.getByRole('button', {name: 'OK'}).click(); break;
+      case 'close': await notice.getByRole('button', {name: 'Schließen'}).click(); break;
+      case 'enter': await this.page.keyboard.press('Enter'); break;
+      case 'escape': await this.page.keyboard.press('Escape'); break;
+      default: throw new Error(`no way to dismiss a notice called ${how}`);
+    }
+    await notice.waitFor({state: 'detached'});
+  }
+
+  async closeWindow(caption) {
+    await this.window(caption).getByRole('button', {name: 'Schließen'}).click();
+  }
+
+  // The program has ended: no window is left and the page says how to start again.
+  async expectEnded() {
+    const status = this.page.locator('#status');
+    await status.filter({hasText: 'Das Programm ist beendet.'}).waitFor({state: 'visible'});
+    assert.equal(await this.page.locator('.window').count(), 0, 'windows are left after the end');
+    assert.match(await status.textContent(), /^Das Programm ist beendet\. Neu starten: Seite neu laden$/);
+    assert.equal(await status.getByRole('link', {name: 'Seite neu laden'}).count(), 1);
+  }
+
+  async resultLine() {
+    const label = this.window('Form1').locator('.label');
+    return (await label.isVisible()) ? label.textContent() : null;
+  }
+}

@@ -1,0 +1,87 @@
+// The page elements of the core's windows and controls: a window-like <div>
+// for a form, a native <button>, a text element for a label, a <fieldset> of
+// native radio inputs for a radio group.
+#pragma once
+
+#include "toolkit/extctrls.h"
+#include "toolkit/forms.h"
+#include "toolkit/stdctrls.h"
+#include "web_widgetset.h"
+
+namespace toolkit::web {
+
+class WebFormPeer : public FormPeer, public PagePeer {
+ public:
+  WebFormPeer(WebWidgetSet& widgets, TForm& form);
+  void BoundsChanged() override;
+  void CaptionChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  void TabOrderChanged() override { ApplyTabOrder(); }
+  void BringToFront() override;
+  void Deliver(const page::Event& event) override;
+
+ private:
+  void ApplyTabOrder();
+
+  TForm& form_;
+};
+
+// Positions count from the parent's client area.
+TRect PlaceInParent(const TControl& control);
+
+// What every control inside a window mirrors alike: its place, visibility
+// and enabled state. `PeerKind` is the core's peer class for the control.
+template <class PeerKind>
+class WebChildPeer : public PeerKind, public PagePeer {
+ public:
+  void BoundsChanged() override { page::SetBounds(Element(), PlaceInParent(control_)); }
+  void VisibleChanged() override { page::SetVisible(Element(), control_.Visible()); }
+  void EnabledChanged() override { page::SetEnabled(Element(), control_.Enabled()); }
+
+ protected:
+  WebChildPeer(WebWidgetSet& widgets, const TControl& control) : PagePeer(widgets), control_(control) {}
+  // Once the element is made: its place and state as the core has them.
+  void MirrorControl() {
+    BoundsChanged();
+    EnabledChanged();
+    VisibleChanged();
+  }
+
+ private:
+  const TControl& control_;
+};
+
+class WebButtonPeer : public WebChildPeer<ControlPeer> {
+ public:
+  WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& parent);
+  void CaptionChanged() override;
+  void Deliver(const page::Event& event) override;
+
+ private:
+  TButton& button_;
+};
+
+class WebLabelPeer : public WebChildPeer<ControlPeer> {
+ public:
+  WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent);
+  void CaptionChanged() override;
+
+ private:
+  TLabel& label_;
+};
+
+class WebRadioGroupPeer : public WebChildPeer<RadioGroupPeer> {
+ public:
+  WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent);
+  void CaptionChanged() override;
+  void ItemsChanged() override;
+  void LayoutChanged() override;
+  void ItemIndexChanged() override;
+  void Deliver(const page::Event& event) override;
+
+ private:
+  TRadioGroup& group_;
+};
+
+}  // namespace toolkit::web

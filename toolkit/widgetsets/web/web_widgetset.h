@@ -1,0 +1,63 @@
+// The web widget set: the program runs as WebAssembly in a page, each window
+// a window-like element of that page, each control a native HTML element.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "page_bridge.h"
+#include "toolkit/widgetset.h"
+
+namespace toolkit::web {
+
+// A peer whose element the page can name: it registers under a number and
+// receives the player's input on that element.
+class PagePeer {
+ public:
+  PagePeer(const PagePeer&) = delete;
+  PagePeer& operator=(const PagePeer&) = delete;
+  virtual ~PagePeer();
+
+  int Element() const { return element_; }
+  // The player acted on this peer's element; the core judges whether it
+  // counts. Elements that take no input leave it at this.
+  virtual void Deliver(const page::Event& /*event*/) {}
+
+ protected:
+  explicit PagePeer(class WebWidgetSet& widgets);
+
+ private:
+  WebWidgetSet& widgets_;
+  int element_;
+};
+
+class WebWidgetSet : public WidgetSet {
+ public:
+  std::string ExecutablePath() const override;
+
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
+  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
+  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
+
+  // Every entry into the program comes from here: the loop sleeps until the
+  // page has queued an event, then hands it to its element's peer. A handler
+  // may therefore wait in turn (for a notice) without the page freezing.
+  void RunLoop() override;
+  void Quit() override { quit_ = true; }
+
+  void ShowMessage(std::string_view title, std::string_view text) override;
+  TSize MeasureText(std::string_view text) const override;
+  void ReportFatalError(std::string_view title, std::string_view message) override;
+
+ private:
+  friend class PagePeer;
+  int Register(PagePeer& peer);
+  void Unregister(int element);
+
+  std::unordered_map<int, PagePeer*> peers_;
+  int next_element_ = 1;
+  bool quit_ = false;
+};
+
+}  // namespace toolkit::web
