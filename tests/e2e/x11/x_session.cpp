@@ -9,9 +9,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 #include <thread>
 
@@ -35,11 +32,9 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XSession::XSession() {
-  char work_dir[] = "/tmp/quiz-x11-XXXXXX";
-  if (mkdtemp(work_dir) == nullptr) return;
-  work_dir_ = work_dir;
-  server_ = std::make_unique<XServerWithCookie>(work_dir_);
+XSession::XSession() : work_dir_("quiz-x11") {
+  if (!work_dir_.Made()) return;
+  server_ = std::make_unique<XServerWithCookie>(work_dir_.Path());
   if (!server_->Ready()) return;
   display_name_ = server_->DisplayName();
   setenv("XAUTHORITY", server_->CookieFile().c_str(), 1);
@@ -51,7 +46,6 @@ XSession::~XSession() {
   program_.Stop();
   if (display_ != nullptr) XCloseDisplay(display_);
   server_.reset();
-  if (!work_dir_.empty()) std::filesystem::remove_all(work_dir_);
 }
 
 void XSession::StartProgram(const std::string& path) {
@@ -59,14 +53,11 @@ void XSession::StartProgram(const std::string& path) {
                                           "QUIZ_FRONTEND=qt", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
   // A test that runs its own session services has given them their own
   // runtime directory already; the program must find them there.
-  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) environment.push_back("XDG_RUNTIME_DIR=" + work_dir_);
-  program_.Start({path}, environment, work_dir_ + "/program-errors");
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) environment.push_back("XDG_RUNTIME_DIR=" + work_dir_.Path());
+  program_.Start({path}, environment, work_dir_.PathOf("program-errors"));
 }
 
-std::string XSession::ProgramErrors() const {
-  std::ifstream errors(work_dir_ + "/program-errors");
-  return {std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>()};
-}
+std::string XSession::ProgramErrors() const { return work_dir_.Contents("program-errors"); }
 
 std::optional<int> XSession::WaitForExit(double seconds) { return program_.WaitForExit(seconds); }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "background_process.h"
+#include "scratch_directory.h"
 #include "screen_rectangle.h"
 #include "x_server_with_cookie.h"
 
@@ -61,8 +62,8 @@ class XSession {
  private:
   void Sync();
 
-  std::unique_ptr<XServerWithCookie> server_;
-  std::string work_dir_;  // the program's XDG_RUNTIME_DIR (unless the test has one) and its output
+  e2e::ScratchDirectory work_dir_;
+  std::unique_ptr<XServerWithCookie> server_;  // the program's XDG_RUNTIME_DIR (unless the test has one) and its output
   e2e::BackgroundProcess program_;
   Display* display_ = nullptr;
   std::string display_name_;
