@@ -4,6 +4,8 @@
 #include <cwchar>
 #include <string>
 
+#include "text.h"
+
 namespace toolkit::tty {
 
 namespace {
@@ -16,6 +18,29 @@ CellRect Intersection(const CellRect& a, const CellRect& b) {
   const int right = std::min(a.Right(), b.Right());
   const int bottom = std::min(a.Bottom(), b.Bottom());
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// What an 8-bit terminal shows for a character its set lacks: the line
+// drawing it offers (curses' alternate characters, ASCII where it has none).
+chtype StandIn(wchar_t character) {
+  switch (character) {
+    case L'─': return ACS_HLINE;
+    case L'│': return ACS_VLINE;
+    case L'┌': return ACS_ULCORNER;
+    case L'┐': return ACS_URCORNER;
+    case L'└': return ACS_LLCORNER;
+    case L'┘': return ACS_LRCORNER;
+    case L'•': return ACS_BULLET;
+    default: return '?';
+  }
+}
+
+void PutCharacter(int row, int col, wchar_t character) {
+  if (CanShow(character)) {
+    mvaddnwstr(row, col, &character, 1);
+  } else {
+    mvaddch(row, col, StandIn(character));
+  }
 }
 
 }  // namespace
@@ -41,7 +66,8 @@ void Canvas::Put(int col, int row, std::wstring_view text, attr_t attributes) co
       character = kReplacement;
       cells = 1;
     }
-    if (screen_col >= clip_.col && screen_col + cells <= clip_.Right()) mvaddnwstr(screen_row, screen_col, &character, 1);
+    if (!CanShow(character)) cells = 1;
+    if (screen_col >= clip_.col && screen_col + cells <= clip_.Right()) PutCharacter(screen_row, screen_col, character);
     screen_col += cells;
   }
   attr_set(A_NORMAL, 0, nullptr);

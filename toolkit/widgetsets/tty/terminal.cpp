@@ -3,11 +3,13 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,8 @@ termios g_settings_before{};
 bool g_have_settings_before = false;
 // The handlers that were in place before, indexed by signal number.
 std::array<struct sigaction, NSIG> g_previous_actions{};
+// The status to end with should giving the terminal back take too long.
+volatile sig_atomic_t g_ending_status = 0;
 
 void Note(int signal_number) {
   const int saved_errno = errno;
@@ -67,8 +71,39 @@ extern "C" void NoteFaultSignal(int signal_number, siginfo_t* info, void* /*cont
   // under the previous handler.
 }
 
-// Escape must answer at once; the default of a second feels broken.
-constexpr int kEscapeDelayMilliseconds = 25;
+// How long the start of a sequence waits for its rest before it counts as
+// the keys it is: longer than a terminal takes to send one, short enough for
+// Escape to answer at once.
+constexpr int kRestOfSequenceMilliseconds = 50;
+
+// A terminal whose output is stopped (by Ctrl+S, or by another program) or
+// that no longer reads it cannot hold up the end of the program for longer.
+constexpr unsigned kRestoreSeconds = 1;
+
+extern "C" void EndNow(int /*signal_number*/) {
+  if (g_have_settings_before) tcsetattr(STDIN_FILENO, TCSANOW, &g_settings_before);
+  _exit(g_ending_status);
+}
+
+void EndAfterAWhile(int status) {
+  g_ending_status = status;
+  struct sigaction action {};
+  action.sa_handler = EndNow;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGALRM, &action, nullptr);
+  alarm(kRestoreSeconds);
+}
+
+// The player's Ctrl+S and Ctrl+Q are keys like any other: with flow control
+// on, Ctrl+S would stop all output, and with it the program's end.
+void TurnOffFlowControl() {
+  termios settings{};
+  if (tcgetattr(STDIN_FILENO, &settings) != 0) return;
+  settings.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+  // Curses puts these settings back whenever it takes the terminal again.
+  def_prog_mode();
+}
 
 }  // namespace
 
@@ -86,6 +121,8 @@ class Terminal::SignalPipe {
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     for (const int signal_number : ending_) Catch(signal_number, action);
+    // Size changes come through the pipe as well, in turn with the input.
+    Catch(SIGWINCH, action);
     struct sigaction fault_action {};
     fault_action.sa_sigaction = NoteFaultSignal;
     fault_action.sa_flags = SA_SIGINFO;
@@ -96,6 +133,7 @@ class Terminal::SignalPipe {
   ~SignalPipe() {
     for (const int signal_number : ending_) Release(signal_number);
     for (const int signal_number : kFaultSignals) Release(signal_number);
+    Release(SIGWINCH);
     g_signal_write_end = -1;
     g_have_settings_before = false;
     close(ends_[0]);
@@ -127,6 +165,10 @@ class Terminal::SignalPipe {
 
 Terminal::Terminal() : signals_(std::make_unique<SignalPipe>()) {
   RequireCursorAddressing();
+  // The size the terminal itself reports, never LINES and COLUMNS left over
+  // in the environment from another terminal.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   // The handlers are in place before curses starts, so that curses keeps its
   // hands off these signals.
   screen_ = newterm(nullptr, stdout, stdin);
@@ -141,12 +183,12 @@ Terminal::Terminal() : signals_(std::make_unique<SignalPipe>()) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMilliseconds);
+  // Input waiting to be read must not hold back drawing what came before it.
+  typeahead(-1);
   curs_set(0);
-  // Presses arrive as such, without waiting to see whether they become clicks.
-  mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
+  // Switches the terminal's mouse reports on (and off again with the rest).
+  mousemask(BUTTON1_PRESSED, nullptr);
+  TurnOffFlowControl();
 }
 
 Terminal::~Terminal() {
@@ -162,24 +204,58 @@ void Terminal::Restore() {
   signals_.reset();
 }
 
-int Terminal::NextKey() {
-  for (;;) {
-    // Keys curses has read already do not show on the descriptor: ask first.
-    const int key = getch();
-    if (key != ERR) return key;
-    std::array<pollfd, 2> waiting{{{STDIN_FILENO, POLLIN, 0}, {signals_->ReadEnd(), POLLIN, 0}}};
-    // Interrupted by a size change: the next getch() reports KEY_RESIZE.
-    if (poll(waiting.data(), waiting.size(), -1) < 0) continue;
-    if ((waiting[1].revents & POLLIN) != 0) {
-      if (const int signal_number = signals_->Take()) EndOnSignal(signal_number);
-    }
-    if ((waiting[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndOnSignal(SIGHUP);
+InputEvent Terminal::NextEvent() {
+  while (decoded_.empty()) ReadInput();
+  const InputEvent event = decoded_.front();
+  decoded_.pop_front();
+  return event;
+}
+
+void Terminal::ReadInput() {
+  std::array<pollfd, 2> waiting{{{STDIN_FILENO, POLLIN, 0}, {signals_->ReadEnd(), POLLIN, 0}}};
+  const int ready = poll(waiting.data(), waiting.size(), decoder_.Waiting() ? kRestOfSequenceMilliseconds : -1);
+  if (ready == 0) {
+    const std::vector<InputEvent> keys = decoder_.GiveUp();
+    decoded_.insert(decoded_.end(), keys.begin(), keys.end());
+    return;
   }
+  // Interrupted by a signal: the pipe tells which.
+  if (ready < 0) return;
+  if ((waiting[1].revents & POLLIN) != 0) TakeSignal();
+  if ((waiting[0].revents & POLLIN) != 0) {
+    std::array<char, 4096> bytes{};
+    const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+    if (count > 0) {
+      const std::vector<InputEvent> events = decoder_.Feed({bytes.data(), static_cast<std::size_t>(count)});
+      decoded_.insert(decoded_.end(), events.begin(), events.end());
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      EndOnSignal(SIGHUP);
+    }
+  } else if ((waiting[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    EndOnSignal(SIGHUP);
+  }
+}
+
+void Terminal::TakeSignal() {
+  const int signal_number = signals_->Take();
+  if (signal_number == 0) return;
+  if (signal_number != SIGWINCH) EndOnSignal(signal_number);
+  FollowSize();
+  decoded_.push_back({InputEvent::Kind::Resize});
+}
+
+void Terminal::FollowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  resizeterm(size.ws_row, size.ws_col);
 }
 
 TSize Terminal::Size() const { return {COLS, LINES}; }
 
 void Terminal::EndOnSignal(int signal_number) {
+  EndAfterAWhile(128 + signal_number);
+  // Output stopped by an XOFF from before would hold up the restoring.
+  tcflow(STDOUT_FILENO, TCOON);
   Restore();
   // The windows are not torn down: the process ends here, as a whole, without
   // running any destructor halfway through the event it interrupted.

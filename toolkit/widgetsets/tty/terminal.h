@@ -2,10 +2,14 @@
 // however the program ends: on a normal end, on an error, and on every signal
 // whose default action ends the process (Ctrl+C, SIGTERM, SIGHUP, SIGPIPE,
 // SIGUSR1, SIGALRM, ...), after which it ends with 128 + the signal's number.
+// Curses only draws: the terminal's bytes are read and decoded here, so that
+// nothing a read returns is lost.
 #pragma once
 
+#include <deque>
 #include <memory>
 
+#include "input_decoder.h"
 #include "toolkit/types.h"
 
 struct screen;  // curses' SCREEN
@@ -24,22 +28,28 @@ class Terminal {
   // Gives the terminal back as it was. Safe to call more than once.
   void Restore();
 
-  // Waits, without using the processor, for the next key, mouse event
-  // (KEY_MOUSE) or size change (KEY_RESIZE), and returns it. A termination
+  // The next key, mouse report or size change, in the order the terminal
+  // sent them; waits for one without using the processor. A termination
   // signal or a lost terminal ends the program here, with the terminal
   // restored and the status 128 + the signal's number.
-  int NextKey();
+  InputEvent NextEvent();
 
-  // Columns and lines of the terminal now.
+  // Columns and lines of the terminal now: its real size, whatever LINES and
+  // COLUMNS in the environment say.
   TSize Size() const;
 
  private:
+  void ReadInput();
+  void TakeSignal();
+  void FollowSize();
   [[noreturn]] void EndOnSignal(int signal_number);
 
   class SignalPipe;
   std::unique_ptr<SignalPipe> signals_;
   ::screen* screen_ = nullptr;
   bool active_ = false;
+  InputDecoder decoder_;
+  std::deque<InputEvent> decoded_;
 };
 
 }  // namespace toolkit::tty

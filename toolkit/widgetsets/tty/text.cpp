@@ -1,6 +1,8 @@
 #include "text.h"
 
+#include <array>
 #include <clocale>
+#include <climits>
 #include <cstring>
 #include <cwchar>
 #include <langinfo.h>
@@ -28,9 +30,15 @@ int TextWidth(std::wstring_view text) {
   return width;
 }
 
-void UseUtf8Locale() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+void UseTerminalLocale() {
+  const bool taken = std::setlocale(LC_CTYPE, "") != nullptr;
+  if (!taken || std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool CanShow(wchar_t character) {
+  std::array<char, MB_LEN_MAX> bytes{};
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes.data(), character, &state) != static_cast<std::size_t>(-1);
 }
 
 }  // namespace toolkit::tty

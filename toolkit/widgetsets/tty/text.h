@@ -14,8 +14,13 @@ std::wstring WideText(std::string_view utf8);
 // Cells the text takes on screen.
 int TextWidth(std::wstring_view text);
 
-// Makes the C library read and write UTF-8, whatever locale the program was
-// started in, so that "ü" reaches the terminal as one character.
-void UseUtf8Locale();
+// Takes the character set of the locale the program was started in, so that
+// the terminal gets the bytes it expects: UTF-8, or an 8-bit set such as
+// Latin-1. The plain C locale, which names no set a terminal uses, becomes
+// UTF-8 so that "ü" still reaches the terminal as one character.
+void UseTerminalLocale();
+
+// Whether the terminal's character set has the character.
+bool CanShow(wchar_t character);
 
 }  // namespace toolkit::tty

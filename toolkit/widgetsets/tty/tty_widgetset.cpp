@@ -18,15 +18,20 @@ namespace toolkit::tty {
 
 namespace {
 
-constexpr int kEscape = 27;
+bool IsLeftPress(const InputEvent& event) { return event.kind == InputEvent::Kind::Press && event.code == 0; }
 
-bool PressedAt(const MEVENT& event, const CellRect& rect) {
-  return (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) != 0 && rect.Contains(event.x, event.y);
+bool PressedAt(const InputEvent& event, const CellRect& rect) {
+  return IsLeftPress(event) && rect.Contains(event.col, event.row);
+}
+
+bool Dismisses(const InputEvent& event) {
+  return event.kind == InputEvent::Kind::Key &&
+         (event.code == '\r' || event.code == '\n' || event.code == kEscapeKey);
 }
 
 class TtyWidgetSet : public WidgetSet {
  public:
-  TtyWidgetSet() : executable_path_(RunningProgramPath()) { UseUtf8Locale(); }
+  TtyWidgetSet() : executable_path_(RunningProgramPath()) { UseTerminalLocale(); }
 
   std::string ExecutablePath() const override { return executable_path_; }
 
@@ -48,8 +53,8 @@ class TtyWidgetSet : public WidgetSet {
     Terminal& terminal = TerminalInUse();
     while (!quit_) {
       Paint(nullptr);
-      const int key = terminal.NextKey();
-      if (FormView* active = windows_.Active()) HandleWindowInput(*active, key);
+      const InputEvent event = terminal.NextEvent();
+      if (FormView* active = windows_.Active()) HandleWindowInput(*active, event);
     }
     quit_ = false;
   }
@@ -63,13 +68,10 @@ class TtyWidgetSet : public WidgetSet {
     const NoticeText notice{WideText(title), WideText(text)};
     for (;;) {
       Paint(&notice);
-      const int key = terminal.NextKey();
-      if (key == '\r' || key == '\n' || key == KEY_ENTER || key == kEscape) return;
-      MEVENT event{};
-      if (key == KEY_MOUSE && getmouse(&event) == OK) {
-        const NoticeLayout layout = LayOutNotice(notice, ScreenArea());
-        if (PressedAt(event, layout.ok) || PressedAt(event, layout.close_box)) return;
-      }
+      const InputEvent event = terminal.NextEvent();
+      if (Dismisses(event)) return;
+      const NoticeLayout layout = LayOutNotice(notice, ScreenArea());
+      if (PressedAt(event, layout.ok) || PressedAt(event, layout.close_box)) return;
     }
   }
 
@@ -118,18 +120,16 @@ class TtyWidgetSet : public WidgetSet {
     refresh();
   }
 
-  void HandleWindowInput(FormView& view, int key) {
-    if (key == KEY_RESIZE) return;
-    if (key != KEY_MOUSE) {
-      PressKey(view, key);
+  void HandleWindowInput(FormView& view, const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Key) {
+      PressKey(view, event.code);
       return;
     }
-    MEVENT event{};
-    if (getmouse(&event) != OK || (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) return;
+    if (!IsLeftPress(event)) return;
     const TSize area = ScreenArea();
     const WindowLayout layout = LayOutWindowIn(view.Form(), area);
     const TPoint origin = view.PlaceOnScreen(layout, area);
-    ClickAt(view, layout, event.x - origin.x, event.y - origin.y);
+    ClickAt(view, layout, event.col - origin.x, event.row - origin.y);
   }
 
   std::string executable_path_;

@@ -1,7 +1,6 @@
 #include "window_input.h"
 
-#include <curses.h>
-
+#include "input_decoder.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
@@ -10,13 +9,13 @@ namespace toolkit::tty {
 
 namespace {
 
-bool IsEnter(int key) { return key == '\r' || key == '\n' || key == KEY_ENTER; }
+bool IsEnter(int key) { return key == '\r' || key == '\n'; }
 
 void PressOnRadioGroup(TRadioGroup& group, int key) {
   auto* view = dynamic_cast<RadioGroupView*>(group.Peer());
   if (view == nullptr) return;
-  if (key == KEY_UP || key == KEY_LEFT) view->MoveCursor(-1);
-  if (key == KEY_DOWN || key == KEY_RIGHT) view->MoveCursor(+1);
+  if (key == kKeyUp || key == kKeyLeft) view->MoveCursor(-1);
+  if (key == kKeyDown || key == kKeyRight) view->MoveCursor(+1);
   if (key == ' ') group.ChooseItem(view->Cursor());
 }
 
@@ -32,7 +31,7 @@ void PressKey(FormView& view, int key) {
     view.MoveFocus(+1);
     return;
   }
-  if (key == KEY_BTAB) {
+  if (key == kKeyBackTab) {
     view.MoveFocus(-1);
     return;
   }

@@ -9,7 +9,8 @@ namespace toolkit::tty {
 // The key that closes the active window, as the hint line names it.
 inline constexpr int kCloseWindowKey = 'W' & 0x1F;  // Ctrl+W
 
-// Tab, Shift+Tab, the arrow keys, Space, Enter and the close key. Each key
+// Tab, Shift+Tab, the arrow keys, Space, Enter and the close key (as
+// InputEvent codes). Each key
 // and click brings the focus back into view.
 void PressKey(FormView& view, int key);
 
