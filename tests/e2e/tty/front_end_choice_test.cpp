@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -75,6 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "project1: error: Qt cannot start its platform 'no-such-platform' (Could not find the Qt "
                        "platform plugin \"no-such-platform\" in \"\"); the platforms at hand are "}),
     [](const auto& info) { return info.param.name; });
+
+// The program's name in the error line is its file's name, which anyone can
+// choose: an escape sequence in it must not reach the player's terminal.
+TEST(FatalErrorLine, ShowsControlCharactersInTheProgramsNameAsQuestionMarks) {
+  const std::filesystem::path copy =
+      std::filesystem::path(QUIZ_TEST_WORK_DIR) / ("Quizü\x1b[31m\t\x9b" + std::to_string(getpid()));
+  std::filesystem::copy_file(QUIZ_PROGRAM, copy, std::filesystem::copy_options::overwrite_existing);
+  const Finished finished = RunToEnd({copy.string()}, BareEnvironment({}));
+  std::filesystem::remove(copy);
+  EXPECT_EQ(finished.exit_status, 1) << finished.err;
+  EXPECT_EQ(finished.err.find("Quizü?[31m??" + std::to_string(getpid()) + ": error: no display"), 0u)
+      << finished.err;
+}
 
 // Displays that are no display: each time the program plays in the terminal
 // where it has one, and otherwise says in one line which display failed how.

@@ -1,6 +1,7 @@
 // The one form in which the program says that it cannot go on: a single line
 // on standard error, "<program>: error: <what went wrong; what to do>". The
-// program then ends with the status kFatalErrorStatus.
+// program then ends with the status kFatalErrorStatus. Control characters in
+// the program's name are shown as '?'.
 #pragma once
 
 #include <string_view>
