@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "mouse_reports.h"
+
 namespace toolkit::tty {
 
 void PrintTo(const InputEvent& event, std::ostream* out) {
@@ -32,16 +34,10 @@ const InputEvent kTab = InputEvent::Key('\t');
 const InputEvent kEnter = InputEvent::Key('\r');
 const InputEvent kEscape = InputEvent::Key(kEscapeKey);
 
-// X10 reports: button, column and line as bytes offset by 32, cells from 1.
-std::string X10(int button, int col, int row) {
-  return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(33 + col) +
-         static_cast<char>(33 + row);
-}
-std::string X10Click(int col, int row) { return X10(0, col, row) + X10(3, col, row); }
-std::string SgrClick(int col, int row) {
-  const std::string cell = std::to_string(col + 1) + ";" + std::to_string(row + 1);
-  return "\x1b[<0;" + cell + "M\x1b[<0;" + cell + "m";
-}
+using mouse_reports::SgrClick;
+using mouse_reports::X10;
+using mouse_reports::X10Click;
+
 std::vector<InputEvent> Click(int col, int row) { return {InputEvent::Press(0, col, row), InputEvent::Release(col, row)}; }
 std::vector<InputEvent> Join(std::vector<std::vector<InputEvent>> parts) {
   std::vector<InputEvent> all;

@@ -61,12 +61,12 @@ void Canvas::Put(int col, int row, std::wstring_view text, attr_t attributes) co
   if (screen_row < clip_.row || screen_row >= clip_.Bottom()) return;
   attr_set(attributes, 0, nullptr);
   for (wchar_t character : text) {
-    int cells = wcwidth(character);
+    // A character the terminal's set lacks takes one cell, for its stand-in.
+    int cells = CanShow(character) ? wcwidth(character) : 1;
     if (cells < 0) {
       character = kReplacement;
       cells = 1;
     }
-    if (!CanShow(character)) cells = 1;
     if (screen_col >= clip_.col && screen_col + cells <= clip_.Right()) PutCharacter(screen_row, screen_col, character);
     screen_col += cells;
   }

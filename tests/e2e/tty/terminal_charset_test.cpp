@@ -1,0 +1,65 @@
+// The terminal gets the quiz's texts in the character set of the locale the
+// program starts in: UTF-8 in a UTF-8 locale, one byte a letter in a Latin-1
+// one (built here with localedef, as a system would have it), whose frames
+// are drawn with the terminal's own line drawing rather than UTF-8 bytes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "pty_terminal.h"
+
+namespace {
+
+const std::string kLocales = std::string(QUIZ_TEST_WORK_DIR) + "/locales";
+
+struct Charset {
+  std::string name;
+  std::vector<std::string> environment;
+  std::string molecule;  // "Molekül" as the terminal must get it
+  std::string wrong;     // bytes that must not reach it
+  friend void PrintTo(const Charset& charset, std::ostream* out) { *out << charset.name; }
+};
+
+class TerminalCharsets : public ::testing::TestWithParam<Charset> {
+ protected:
+  static void SetUpTestSuite() {
+    std::filesystem::create_directories(kLocales);
+    const std::string command = "localedef --no-archive -i de_DE -f ISO-8859-1 '" + kLocales +
+                                "/de_DE.ISO-8859-1' >/dev/null 2>&1 && test -d '" + kLocales + "/de_DE.ISO-8859-1'";
+    locale_built_ = std::system(command.c_str()) == 0;
+  }
+  static bool locale_built_;
+};
+
+bool TerminalCharsets::locale_built_ = false;
+
+TEST_P(TerminalCharsets, CarryTheTextsInTheLocalesCharacterSet) {
+  ASSERT_TRUE(locale_built_) << "localedef could not build de_DE.ISO-8859-1 (is the locales package installed?)";
+  const Charset& charset = GetParam();
+  PtyTerminal terminal(charset.environment);
+  const std::string molecule = "ein " + charset.molecule;
+  EXPECT_TRUE(terminal.WaitUntil([&](const std::string& output, const std::string&) {
+    return output.find(molecule) != std::string::npos && output.find("Button1") != std::string::npos;
+  })) << terminal.Output();
+  EXPECT_EQ(terminal.Output().find(charset.wrong), std::string::npos) << terminal.Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TerminalCharsets,
+    ::testing::Values(Charset{"Utf8", {"LANG=C.UTF-8", "TERM=xterm"}, "Molek\xc3\xbcl", "Molek\xfcl"},
+                      // No UTF-8 at all: neither the letter nor a frame line (U+2500 and its kin).
+                      Charset{"Latin1",
+                              {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales, "TERM=xterm"},
+                              "Molek\xfcl",
+                              "\xe2\x94"},
+                      Charset{"Latin1WithoutLineDrawing",
+                              {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales},
+                              "Molek\xfcl",
+                              "\xc3"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
