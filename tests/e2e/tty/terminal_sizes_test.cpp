@@ -135,6 +135,29 @@ TEST(TerminalSizes, ShrinkingTheTerminalRescalesAtOnceDuringAQuestionAndANotice)
   ASSERT_TRUE(terminal.WaitFor("Korrekt", &screen)) << screen;
 }
 
+// LINES and COLUMNS left in the environment (from another terminal, or set
+// by a shell) say nothing about this terminal: its own size counts, also
+// after it changes.
+TEST(TerminalSizes, TheRealSizeWinsOverLinesAndColumnsInTheEnvironment) {
+  TmuxTerminal terminal({{"LINES=24", "COLUMNS=80"}, 60, 15});
+  std::string screen;
+  const auto cut_off_with_its_top_shown = [](const std::string& s) {
+    return Shows(s, kCutOff) && FindOnScreen(s, kWindowTops[0]).second == 0;
+  };
+  EXPECT_TRUE(terminal.WaitUntil(cut_off_with_its_top_shown, &screen)) << screen;
+
+  terminal.Resize(50, 12);
+  EXPECT_TRUE(terminal.WaitUntil(
+      [&](const std::string& s) { return cut_off_with_its_top_shown(s) && FindOnScreen(s, kCutOff).second == 11; },
+      &screen))
+      << screen;
+
+  terminal.Resize(120, 45);
+  EXPECT_TRUE(terminal.WaitUntil([](const std::string& s) { return FrameHeight(s, kWindowTops[0]) == 27; }, &screen))
+      << "drawn for 80 x 24 rather than 120 x 45\n"
+      << screen;
+}
+
 TEST(TerminalSizes, ALongProgramNameLeavesTheNoticesTextAndOkOnScreen) {
   const std::filesystem::path copy = std::filesystem::path(QUIZ_TEST_WORK_DIR) / std::string(240, 'q');
   std::filesystem::copy_file(QUIZ_PROGRAM, copy, std::filesystem::copy_options::overwrite_existing);
