@@ -21,6 +21,7 @@ struct Charset {
   std::vector<std::string> environment;
   std::string molecule;  // "Molekül" as the terminal must get it
   std::string wrong;     // bytes that must not reach it
+  std::string frame;     // bytes that draw frames
   friend void PrintTo(const Charset& charset, std::ostream* out) { *out << charset.name; }
 };
 
@@ -46,20 +47,25 @@ TEST_P(TerminalCharsets, CarryTheTextsInTheLocalesCharacterSet) {
     return output.find(molecule) != std::string::npos && output.find("Button1") != std::string::npos;
   })) << terminal.Output();
   EXPECT_EQ(terminal.Output().find(charset.wrong), std::string::npos) << terminal.Output();
+  EXPECT_NE(terminal.Output().find(charset.frame), std::string::npos) << terminal.Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TerminalCharsets,
-    ::testing::Values(Charset{"Utf8", {"LANG=C.UTF-8", "TERM=xterm"}, "Molek\xc3\xbcl", "Molek\xfcl"},
-                      // No UTF-8 at all: neither the letter nor a frame line (U+2500 and its kin).
+    ::testing::Values(Charset{"Utf8", {"LANG=C.UTF-8", "TERM=xterm"}, "Molek\xc3\xbcl", "Molek\xfcl", "┌─ Form1 ─"},
+                      // No UTF-8 at all: neither the letter nor a frame line (U+2500
+                      // and its kin); frames in xterm's line drawing characters.
                       Charset{"Latin1",
                               {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales, "TERM=xterm"},
                               "Molek\xfcl",
-                              "\xe2\x94"},
+                              "\xe2\x94",
+                              "\x1b(0"},
+                      // A terminal without line drawing: frames in ASCII.
                       Charset{"Latin1WithoutLineDrawing",
                               {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales},
                               "Molek\xfcl",
-                              "\xc3"}),
+                              "\xc3",
+                              "+- Form1 -"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
