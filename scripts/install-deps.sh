@@ -29,6 +29,8 @@ test_packages=(
   googletest libgtest-dev libgmock-dev
   # end-to-end drivers and the start-up benchmark
   libxtst-dev xvfb x11-utils xdotool tmux xauth
+  # the terminal tests build a Latin-1 locale with localedef
+  locales
   # the Qt front end on a headless Wayland compositor, and both desktop
   # drivers reading the program through the accessibility bus
   weston dbus-daemon at-spi2-core libatspi2.0-dev
