@@ -9,8 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <vector>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace x11_e2e {
 
@@ -32,9 +33,9 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XSession::XSession() : work_dir_("quiz-x11") {
+XSession::XSession(const std::string& screen_size) : work_dir_("quiz-x11") {
   if (!work_dir_.Made()) return;
-  server_ = std::make_unique<XServerWithCookie>(work_dir_.Path());
+  server_ = std::make_unique<XServerWithCookie>(work_dir_.Path(), screen_size);
   if (!server_->Ready()) return;
   display_name_ = server_->DisplayName();
   setenv("XAUTHORITY", server_->CookieFile().c_str(), 1);
@@ -48,12 +49,13 @@ XSession::~XSession() {
   server_.reset();
 }
 
-void XSession::StartProgram(const std::string& path) {
+void XSession::StartProgram(const std::string& path, const std::vector<std::string>& extra_environment) {
   std::vector<std::string> environment = {"DISPLAY=" + display_name_, "XAUTHORITY=" + server_->CookieFile(),
                                           "QUIZ_FRONTEND=qt", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
   // A test that runs its own session services has given them their own
   // runtime directory already; the program must find them there.
   if (std::getenv("XDG_RUNTIME_DIR") == nullptr) environment.push_back("XDG_RUNTIME_DIR=" + work_dir_.Path());
+  environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
   program_.Start({path}, environment, work_dir_.PathOf("program-errors"));
 }
 
@@ -68,6 +70,10 @@ std::optional<Window> XSession::WaitForWindow(const std::string& title, double s
     Pause();
   } while (Before(deadline));
   return std::nullopt;
+}
+
+Geometry XSession::ScreenGeometry() {
+  return {0, 0, DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
 }
 
 std::optional<Window> XSession::FindWindow(const std::string& title) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "background_process.h"
 #include "scratch_directory.h"
@@ -20,7 +21,9 @@ using Geometry = e2e::ScreenRectangle;
 
 class XSession {
  public:
-  XSession();  // starts Xvfb on a free display and connects to it with the cookie
+  // Starts Xvfb on a free display, with one screen of `screen_size` pixels,
+  // and connects to it with the cookie.
+  explicit XSession(const std::string& screen_size = "1280x1024");
   ~XSession();  // ends the program and the server, whatever happened
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -30,8 +33,9 @@ class XSession {
 
   // Starts the program on this display with the Qt front end and the cookie
   // in XAUTHORITY, ending one started before; its output is kept for
-  // ProgramErrors(), and the rest of its environment is the test's.
-  void StartProgram(const std::string& path);
+  // ProgramErrors(), and the rest of its environment is the test's, with
+  // `environment` (NAME=value entries) on top.
+  void StartProgram(const std::string& path, const std::vector<std::string>& environment = {});
   // The program's exit status once it has ended, waiting up to `seconds`;
   // 128 + the number of a signal that ended it.
   std::optional<int> WaitForExit(double seconds);
@@ -41,6 +45,7 @@ class XSession {
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
   std::optional<Window> FindWindow(const std::string& title);
+  Geometry ScreenGeometry();
   bool IsShown(Window window);
   Geometry ClientGeometry(Window window);
   std::string Title(Window window);

@@ -3,7 +3,10 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 #include <algorithm>
+
+#include "qt_screen_placement.h"
 
 namespace toolkit::qt {
 
@@ -38,14 +41,29 @@ QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<Form
 QtFormPeer::~QtFormPeer() = default;
 
 void QtFormPeer::BoundsChanged() {
-  window_->move(form_.Left(), form_.Top());
   window_->resize(form_.ClientWidth(), form_.ClientHeight());
+  PlaceOnScreen();
+}
+
+void QtFormPeer::PlaceOnScreen() {
+  // The frame is known once the window system has drawn one; until then
+  // (the first showing) only the client area counts.
+  const QWindow* native = window_->windowHandle();
+  const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
+  const QRect stored(form_.Left(), form_.Top(), form_.ClientWidth() + frame.left() + frame.right(),
+                     form_.ClientHeight() + frame.top() + frame.bottom());
+  const QRect area = AvailableAreaFor(stored);
+  window_->move(area.isEmpty() ? stored.topLeft() : KeptInArea(stored, area));
 }
 
 void QtFormPeer::CaptionChanged() { window_->setWindowTitle(QString::fromStdString(form_.Caption())); }
 
 void QtFormPeer::VisibleChanged() {
-  if (form_.Visible()) ApplyTabOrder();
+  if (form_.Visible()) {
+    ApplyTabOrder();
+    // The screen, or what is known of the frame, may have changed since.
+    PlaceOnScreen();
+  }
   window_->setVisible(form_.Visible());
 }
 

@@ -50,6 +50,8 @@ class QtFormPeer : public FormPeer, public QtPeer {
 
  private:
   void ApplyTabOrder();
+  // Moves the window to its stored place, or as near as the screen allows.
+  void PlaceOnScreen();
 
   TForm& form_;
   std::unique_ptr<FormWindow> window_;
