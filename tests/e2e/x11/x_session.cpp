@@ -72,18 +72,22 @@ std::optional<Window> XSession::WaitForWindow(const std::string& title, double s
   return std::nullopt;
 }
 
+std::optional<Window> XSession::FindWindow(const std::string& title) { return FindTopLevel(title, true); }
+
+std::optional<Window> XSession::FindAnyWindow(const std::string& title) { return FindTopLevel(title, false); }
+
 Geometry XSession::ScreenGeometry() {
   return {0, 0, DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
 }
 
-std::optional<Window> XSession::FindWindow(const std::string& title) {
+std::optional<Window> XSession::FindTopLevel(const std::string& title, bool shown_only) {
   Window root_return, parent_return;
   Window* children = nullptr;
   unsigned int count = 0;
   std::optional<Window> found;
   if (XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent_return, &children, &count)) {
     for (unsigned int i = 0; i < count && !found; ++i) {
-      if (IsShown(children[i]) && Title(children[i]) == title) found = children[i];
+      if ((!shown_only || IsShown(children[i])) && Title(children[i]) == title) found = children[i];
     }
     if (children != nullptr) XFree(children);
   }
@@ -155,6 +159,12 @@ void XSession::PressKey(KeySym key, bool with_shift) {
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (with_shift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
   Sync();
+}
+
+bool XSession::DestroyWindow(Window window) {
+  e2e::BackgroundProcess xdotool;
+  xdotool.Start({"xdotool", "windowclose", std::to_string(window)}, {"DISPLAY=" + display_name_});
+  return xdotool.WaitForExit(10) == 0;
 }
 
 void XSession::KillClientOf(Window window) {

@@ -45,6 +45,8 @@ class XSession {
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
   std::optional<Window> FindWindow(const std::string& title);
+  // A top-level window with this title, shown or not.
+  std::optional<Window> FindAnyWindow(const std::string& title);
   Geometry ScreenGeometry();
   bool IsShown(Window window);
   Geometry ClientGeometry(Window window);
@@ -58,6 +60,9 @@ class XSession {
   // A real key press and release, with Shift held if asked.
   void PressKey(KeySym key, bool with_shift = false);
 
+  // Another client destroys the window: `xdotool windowclose`, run for real.
+  bool DestroyWindow(Window window);
+
   // What `xkill`, `xdotool windowkill` or a window manager's force-quit do:
   // the server closes the connection of the client that owns the window.
   void KillClientOf(Window window);
@@ -66,6 +71,7 @@ class XSession {
 
  private:
   void Sync();
+  std::optional<Window> FindTopLevel(const std::string& title, bool shown_only);
 
   e2e::ScratchDirectory work_dir_;
   std::unique_ptr<XServerWithCookie> server_;  // the program's XDG_RUNTIME_DIR (unless the test has one) and its output

@@ -31,6 +31,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   form_.CloseRequested();
 }
 
+void FormWindow::NativeWindowDestroyed() {
+  // Hidden first: Qt shows a window again only if it knows it was hidden.
+  hide();
+  destroy(true, false);
+  form_.CloseRequested();
+}
+
 QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
   CaptionChanged();
   // The stored position is the frame's; the stored size is the client area's.

@@ -29,6 +29,11 @@ class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form);
 
+  // Another program destroyed the native window: Qt lets go of it (the next
+  // show makes a new one), and the core hears a close request, as from the
+  // frame.
+  void NativeWindowDestroyed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "qt_destroyed_windows.h"
 #include "qt_display_guard.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
@@ -30,6 +31,7 @@ class QtWidgetSet : public WidgetSet {
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFormWindow);
     UseProgramIcon();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) app_.installNativeEventFilter(&destroyed_windows_);
   }
 
   std::string ExecutablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
@@ -87,6 +89,7 @@ class QtWidgetSet : public WidgetSet {
   char* argv_[2];
   DisplayGuard display_guard_;
   QApplication app_;
+  DestroyedWindowWatch destroyed_windows_;
 };
 
 }  // namespace
