@@ -9,6 +9,7 @@
 
 #include "qt_destroyed_windows.h"
 #include "qt_display_guard.h"
+#include "qt_notice.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
 #include "running_program.h"
@@ -64,7 +65,7 @@ class QtWidgetSet : public WidgetSet {
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     const DisplayGuard::EventLoop running;
-    box.exec();
+    RunNotice(box);
   }
 
   TSize MeasureText(std::string_view text) const override {
