@@ -68,7 +68,9 @@ void QtFormPeer::CaptionChanged() { window_->setWindowTitle(QString::fromStdStri
 void QtFormPeer::VisibleChanged() {
   if (form_.Visible()) {
     ApplyTabOrder();
-    // The screen, or what is known of the frame, may have changed since.
+    // The native window made now, before it is shown, tells its frame where
+    // the platform knows it in advance; and the screen may have changed.
+    window_->winId();
     PlaceOnScreen();
   }
   window_->setVisible(form_.Visible());
