@@ -43,6 +43,17 @@ void ExpectEndsCleanly(x11_e2e::XSession& session, const std::string& after) {
   EXPECT_EQ(session.ProgramErrors(), "");
 }
 
+// Passes the second and third question, then closes the result view, which
+// must have come back, and with it the program.
+void PlayOnToTheEnd(x11_e2e::XSession& session) {
+  PassQuestion(session, 1);
+  PassQuestion(session, 2);
+  const auto result = session.WaitForWindow("Form1", 10);
+  ASSERT_TRUE(result.has_value()) << "the result view did not come back";
+  session.RequestClose(*result);
+  ExpectEndsCleanly(session, "the result view was closed");
+}
+
 struct Destruction {
   std::string name;
   std::function<void(x11_e2e::XSession&)> play;
@@ -87,12 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(session.WaitForWindow("project1", 0.5).has_value()) << "the notice went";
                       session.RequestClose(*notice);
                       ASSERT_TRUE(session.WaitForWindow("Form2", 10).has_value()) << "Form2 did not follow";
-                      PassQuestion(session, 1);
-                      PassQuestion(session, 2);
-                      const auto result = session.WaitForWindow("Form1", 10);
-                      ASSERT_TRUE(result.has_value()) << "the result view did not come back";
-                      session.RequestClose(*result);
-                      ExpectEndsCleanly(session, "the result view was closed");
+                      PlayOnToTheEnd(session);
                     }},
         Destruction{"Form1WhileHidden",
                     [](x11_e2e::XSession& session) {
@@ -101,12 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       const auto hidden_form1 = session.FindAnyWindow("Form1");
                       ASSERT_TRUE(hidden_form1.has_value());
                       ASSERT_TRUE(session.DestroyWindow(*hidden_form1));
-                      PassQuestion(session, 1);
-                      PassQuestion(session, 2);
-                      const auto result = session.WaitForWindow("Form1", 10);
-                      ASSERT_TRUE(result.has_value()) << "the result view did not come back";
-                      session.RequestClose(*result);
-                      ExpectEndsCleanly(session, "the result view was closed");
+                      PlayOnToTheEnd(session);
                     }}),
     [](const auto& info) { return info.param.name; });
 
