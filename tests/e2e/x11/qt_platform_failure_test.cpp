@@ -99,6 +99,8 @@ std::string Describe(Chosen chosen) {
   return "";
 }
 
+void PrintTo(Chosen chosen, std::ostream* out) { *out << Describe(chosen); }
+
 std::string Substituted(std::string text, const std::string& directory) {
   for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + directory.size())) {
     text.replace(at, 1, directory);
