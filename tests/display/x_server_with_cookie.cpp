@@ -38,7 +38,7 @@ bool AddCookie(const std::string& file, const std::string& display, const std::s
 
 }  // namespace
 
-XServerWithCookie::XServerWithCookie(const std::string& work_dir) {
+XServerWithCookie::XServerWithCookie(const std::string& work_dir, const std::string& screen_size) {
   static std::atomic<int> count{0};
   const std::string stem = work_dir + "/xauth-" + std::to_string(getpid()) + "-" + std::to_string(count++);
   server_file_ = stem + ".server";
@@ -47,6 +47,7 @@ XServerWithCookie::XServerWithCookie(const std::string& work_dir) {
   // The server admits every cookie in its file, whatever display it names.
   if (!AddCookie(server_file_, ":0", cookie)) return;
 
+  const std::string screen = screen_size + "x24";
   int number_pipe[2];
   if (pipe(number_pipe) != 0) return;
   server_ = fork();
@@ -57,7 +58,7 @@ XServerWithCookie::XServerWithCookie(const std::string& work_dir) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-auth", server_file_.c_str(), "-screen", "0", "1280x1024x24",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-auth", server_file_.c_str(), "-screen", "0", screen.c_str(),
            "-nolisten", "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }

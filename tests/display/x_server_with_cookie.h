@@ -8,8 +8,9 @@
 
 class XServerWithCookie {
  public:
-  // Keeps its authorization files in `work_dir`.
-  explicit XServerWithCookie(const std::string& work_dir);
+  // Keeps its authorization files in `work_dir`; one screen of
+  // `screen_size` pixels ("width" x "height").
+  explicit XServerWithCookie(const std::string& work_dir, const std::string& screen_size = "1280x1024");
   ~XServerWithCookie();
   XServerWithCookie(const XServerWithCookie&) = delete;
   XServerWithCookie& operator=(const XServerWithCookie&) = delete;

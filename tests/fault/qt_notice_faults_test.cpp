@@ -63,7 +63,8 @@ class NoticeAnswerer : public QObject {
   QTimer poll_;
 };
 
-// Counts the button releases that reach `target` while a notice is open.
+// Counts the button releases that reach `target` while a notice is open or
+// opening (the notice takes up the input queued before it ahead of showing).
 class ReleasesDuringNotice : public QObject {
  public:
   explicit ReleasesDuringNotice(QObject& target) : target_(target) { qApp->installEventFilter(this); }
@@ -72,7 +73,10 @@ class ReleasesDuringNotice : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &target_ && event->type() == QEvent::MouseButtonRelease && NoticeOpen()) ++count;
+    if (watched == &target_ && event->type() == QEvent::MouseButtonRelease &&
+        toolkit::Application->ModalNoticeOpen()) {
+      ++count;
+    }
     return false;
   }
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -111,9 +112,17 @@ TEST_F(QtQuiz, EveryWindowShowsItsStoredTextsAndGeometry) {
       const QString title = QString::fromUtf8(expected.caption);
       QWidget* window = qt_player::VisibleWindow(title);
       ASSERT_NE(window, nullptr);
-      // The frame at the stored place, the client area of the stored size.
-      EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(expected.bounds.left, expected.bounds.top));
+      // The client area of the stored size; the frame at the stored place
+      // where the screen (the offscreen platform's 800 x 600) has room for
+      // it, otherwise moved wholly onto it.
       EXPECT_EQ(window->size(), QSize(expected.bounds.width, expected.bounds.height));
+      const QRect screen = window->screen()->availableGeometry();
+      const QRect frame = window->frameGeometry();
+      EXPECT_TRUE(screen.contains(frame));
+      const QPoint stored(expected.bounds.left, expected.bounds.top);
+      if (screen.contains(QRect(stored, frame.size()))) {
+        EXPECT_EQ(frame.topLeft(), stored);
+      }
       auto groups = window->findChildren<QGroupBox*>();
       ASSERT_EQ(groups.size(), 1);
       EXPECT_EQ(groups[0]->title().toStdString(), expected.question);

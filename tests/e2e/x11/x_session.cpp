@@ -9,8 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <vector>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace x11_e2e {
 
@@ -32,9 +33,9 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XSession::XSession() : work_dir_("quiz-x11") {
+XSession::XSession(const std::string& screen_size) : work_dir_("quiz-x11") {
   if (!work_dir_.Made()) return;
-  server_ = std::make_unique<XServerWithCookie>(work_dir_.Path());
+  server_ = std::make_unique<XServerWithCookie>(work_dir_.Path(), screen_size);
   if (!server_->Ready()) return;
   display_name_ = server_->DisplayName();
   setenv("XAUTHORITY", server_->CookieFile().c_str(), 1);
@@ -48,12 +49,13 @@ XSession::~XSession() {
   server_.reset();
 }
 
-void XSession::StartProgram(const std::string& path) {
+void XSession::StartProgram(const std::string& path, const std::vector<std::string>& extra_environment) {
   std::vector<std::string> environment = {"DISPLAY=" + display_name_, "XAUTHORITY=" + server_->CookieFile(),
                                           "QUIZ_FRONTEND=qt", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
   // A test that runs its own session services has given them their own
   // runtime directory already; the program must find them there.
   if (std::getenv("XDG_RUNTIME_DIR") == nullptr) environment.push_back("XDG_RUNTIME_DIR=" + work_dir_.Path());
+  environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
   program_.Start({path}, environment, work_dir_.PathOf("program-errors"));
 }
 
@@ -70,14 +72,22 @@ std::optional<Window> XSession::WaitForWindow(const std::string& title, double s
   return std::nullopt;
 }
 
-std::optional<Window> XSession::FindWindow(const std::string& title) {
+std::optional<Window> XSession::FindWindow(const std::string& title) { return FindTopLevel(title, true); }
+
+std::optional<Window> XSession::FindAnyWindow(const std::string& title) { return FindTopLevel(title, false); }
+
+Geometry XSession::ScreenGeometry() {
+  return {0, 0, DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+std::optional<Window> XSession::FindTopLevel(const std::string& title, bool shown_only) {
   Window root_return, parent_return;
   Window* children = nullptr;
   unsigned int count = 0;
   std::optional<Window> found;
   if (XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent_return, &children, &count)) {
     for (unsigned int i = 0; i < count && !found; ++i) {
-      if (IsShown(children[i]) && Title(children[i]) == title) found = children[i];
+      if ((!shown_only || IsShown(children[i])) && Title(children[i]) == title) found = children[i];
     }
     if (children != nullptr) XFree(children);
   }
@@ -149,6 +159,12 @@ void XSession::PressKey(KeySym key, bool with_shift) {
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (with_shift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
   Sync();
+}
+
+bool XSession::DestroyWindow(Window window) {
+  e2e::BackgroundProcess xdotool;
+  xdotool.Start({"xdotool", "windowclose", std::to_string(window)}, {"DISPLAY=" + display_name_});
+  return xdotool.WaitForExit(10) == 0;
 }
 
 void XSession::KillClientOf(Window window) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "background_process.h"
 #include "scratch_directory.h"
@@ -20,7 +21,9 @@ using Geometry = e2e::ScreenRectangle;
 
 class XSession {
  public:
-  XSession();  // starts Xvfb on a free display and connects to it with the cookie
+  // Starts Xvfb on a free display, with one screen of `screen_size` pixels,
+  // and connects to it with the cookie.
+  explicit XSession(const std::string& screen_size = "1280x1024");
   ~XSession();  // ends the program and the server, whatever happened
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -30,8 +33,9 @@ class XSession {
 
   // Starts the program on this display with the Qt front end and the cookie
   // in XAUTHORITY, ending one started before; its output is kept for
-  // ProgramErrors(), and the rest of its environment is the test's.
-  void StartProgram(const std::string& path);
+  // ProgramErrors(), and the rest of its environment is the test's, with
+  // `environment` (NAME=value entries) on top.
+  void StartProgram(const std::string& path, const std::vector<std::string>& environment = {});
   // The program's exit status once it has ended, waiting up to `seconds`;
   // 128 + the number of a signal that ended it.
   std::optional<int> WaitForExit(double seconds);
@@ -41,6 +45,9 @@ class XSession {
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
   std::optional<Window> FindWindow(const std::string& title);
+  // A top-level window with this title, shown or not.
+  std::optional<Window> FindAnyWindow(const std::string& title);
+  Geometry ScreenGeometry();
   bool IsShown(Window window);
   Geometry ClientGeometry(Window window);
   std::string Title(Window window);
@@ -53,6 +60,9 @@ class XSession {
   // A real key press and release, with Shift held if asked.
   void PressKey(KeySym key, bool with_shift = false);
 
+  // Another client destroys the window: `xdotool windowclose`, run for real.
+  bool DestroyWindow(Window window);
+
   // What `xkill`, `xdotool windowkill` or a window manager's force-quit do:
   // the server closes the connection of the client that owns the window.
   void KillClientOf(Window window);
@@ -61,6 +71,7 @@ class XSession {
 
  private:
   void Sync();
+  std::optional<Window> FindTopLevel(const std::string& title, bool shown_only);
 
   e2e::ScratchDirectory work_dir_;
   std::unique_ptr<XServerWithCookie> server_;  // the program's XDG_RUNTIME_DIR (unless the test has one) and its output

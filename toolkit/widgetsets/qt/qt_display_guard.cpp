@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt_platform_failure.h"
 #include "toolkit/fatal_error.h"
 
 // Xlib's macros (Bool, Status, CursorShape...) clash with Qt's names: it
@@ -57,23 +58,34 @@ bool AnnouncesLostDisplay(const QString& text) {
          text.startsWith(QLatin1String("The Wayland connection broke"));
 }
 
-// Qt's fatal start-up message spans lines and ends with the platforms it has;
-// the player gets the platform, what Qt said before giving up, and the list.
+// What Qt said while its platform started, in order.
+QStringList SaidWhileStarting() {
+  QStringList said;
+  for (const HeldMessage& message : g_guard.held) said << message.text;
+  return said;
+}
+
+// Qt gave up inside its application object's constructor.
 std::string PlatformCannotStart(const QString& fatal_text) {
   const std::string platform = Environment("QT_QPA_PLATFORM");
-  std::string line = platform.empty() ? "Qt cannot start on this display" : "Qt cannot start its platform '" + platform + "'";
-  QStringList said;
-  for (const HeldMessage& message : g_guard.held) said << message.text.simplified();
-  if (said.isEmpty()) said << fatal_text.section(QLatin1Char('\n'), 0, 0).simplified();
-  line += " (" + said.join(QLatin1String("; ")).toStdString() + ")";
-  const QLatin1String available_marker("Available platform plugins are:");
-  const qsizetype available = fatal_text.indexOf(available_marker);
-  if (available >= 0) {
-    QString names = fatal_text.mid(available + available_marker.size()).simplified();
-    if (names.endsWith(QLatin1Char('.'))) names.chop(1);
-    line += "; the platforms at hand are " + names.toStdString();
-  }
-  return line + "; set QT_QPA_PLATFORM to one of them, or leave it unset";
+  const std::string what_failed =
+      platform.empty() ? "Qt cannot start on this display" : "Qt cannot start its platform '" + platform + "'";
+  return PlatformFailureLine(what_failed, FailureReason(SaidWhileStarting() << fatal_text),
+                             QString::fromStdString(platform));
+}
+
+// Qt's platform started but found no screen (linuxfb without a framebuffer,
+// say); Qt would abort at the first window.
+std::string PlatformWithoutScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return PlatformFailureLine("Qt's platform '" + platform.toStdString() + "' offers no screen",
+                             FailureReason(SaidWhileStarting()), platform);
+}
+
+// Qt gave up while the program ran.
+std::string QtGaveUp(const QString& fatal_text) {
+  return "Qt failed on its platform '" + QGuiApplication::platformName().toStdString() + "' (" +
+         FailureReason({fatal_text}).toStdString() + "); start the program again";
 }
 
 // Says so and ends the process, once: the first thread to see the loss does
@@ -110,6 +122,12 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     }
     g_guard.held.push_back({type, context.category != nullptr ? context.category : "", text});
     return;
+  }
+  if (type == QtFatalMsg) {
+    // Returning would abort, with a core dump; the program keeps no state
+    // that needs putting back, and the display is not to be trusted now.
+    WriteFatalError(g_guard.program, QtGaveUp(text));
+    _exit(kFatalErrorStatus);
   }
   // Qt's warnings about requests that failed because the display went away
   // (a shared-memory segment it could not create, ...) come before its
@@ -161,6 +179,12 @@ DisplayGuard::~DisplayGuard() {
 
 void DisplayGuard::Started() {
   g_guard.starting = false;
+  if (QGuiApplication::primaryScreen() == nullptr) {
+    // What Qt said while starting stays unsaid: the line says what matters.
+    // Nothing has been shown and the program keeps no state to put back.
+    WriteFatalError(g_guard.program, PlatformWithoutScreen());
+    _exit(kFatalErrorStatus);
+  }
   for (const HeldMessage& message : g_guard.held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     g_guard.previous_handler(message.type, context, message.text);

@@ -3,7 +3,10 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 #include <algorithm>
+
+#include "qt_screen_placement.h"
 
 namespace toolkit::qt {
 
@@ -28,6 +31,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   form_.CloseRequested();
 }
 
+void FormWindow::NativeWindowDestroyed() {
+  // Hidden first: Qt shows a window again only if it knows it was hidden.
+  hide();
+  destroy(true, false);
+  form_.CloseRequested();
+}
+
 QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
   CaptionChanged();
   // The stored position is the frame's; the stored size is the client area's.
@@ -38,14 +48,31 @@ QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<Form
 QtFormPeer::~QtFormPeer() = default;
 
 void QtFormPeer::BoundsChanged() {
-  window_->move(form_.Left(), form_.Top());
   window_->resize(form_.ClientWidth(), form_.ClientHeight());
+  PlaceOnScreen();
+}
+
+void QtFormPeer::PlaceOnScreen() {
+  // The frame is known once the window system has drawn one; until then
+  // (the first showing) only the client area counts.
+  const QWindow* native = window_->windowHandle();
+  const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
+  const QRect stored(form_.Left(), form_.Top(), form_.ClientWidth() + frame.left() + frame.right(),
+                     form_.ClientHeight() + frame.top() + frame.bottom());
+  const QRect area = AvailableAreaFor(stored);
+  window_->move(area.isEmpty() ? stored.topLeft() : KeptInArea(stored, area));
 }
 
 void QtFormPeer::CaptionChanged() { window_->setWindowTitle(QString::fromStdString(form_.Caption())); }
 
 void QtFormPeer::VisibleChanged() {
-  if (form_.Visible()) ApplyTabOrder();
+  if (form_.Visible()) {
+    ApplyTabOrder();
+    // The native window made now, before it is shown, tells its frame where
+    // the platform knows it in advance; and the screen may have changed.
+    window_->winId();
+    PlaceOnScreen();
+  }
   window_->setVisible(form_.Visible());
 }
 

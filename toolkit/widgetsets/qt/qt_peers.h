@@ -29,6 +29,11 @@ class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form);
 
+  // Another program destroyed the native window: Qt lets go of it (the next
+  // show makes a new one), and the core hears a close request, as from the
+  // frame.
+  void NativeWindowDestroyed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -50,6 +55,8 @@ class QtFormPeer : public FormPeer, public QtPeer {
 
  private:
   void ApplyTabOrder();
+  // Moves the window to its stored place, or as near as the screen allows.
+  void PlaceOnScreen();
 
   TForm& form_;
   std::unique_ptr<FormWindow> window_;

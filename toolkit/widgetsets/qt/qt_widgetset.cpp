@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <string>
 
+#include "qt_destroyed_windows.h"
 #include "qt_display_guard.h"
+#include "qt_notice.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
 #include "running_program.h"
@@ -30,6 +32,7 @@ class QtWidgetSet : public WidgetSet {
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFormWindow);
     UseProgramIcon();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) app_.installNativeEventFilter(&destroyed_windows_);
   }
 
   std::string ExecutablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
@@ -62,7 +65,7 @@ class QtWidgetSet : public WidgetSet {
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     const DisplayGuard::EventLoop running;
-    box.exec();
+    RunNotice(box);
   }
 
   TSize MeasureText(std::string_view text) const override {
@@ -87,6 +90,7 @@ class QtWidgetSet : public WidgetSet {
   char* argv_[2];
   DisplayGuard display_guard_;
   QApplication app_;
+  DestroyedWindowWatch destroyed_windows_;
 };
 
 }  // namespace
