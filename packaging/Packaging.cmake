@@ -91,7 +91,7 @@ endif()
 set(CPACK_PACKAGE_NAME quiz)
 set(CPACK_PACKAGE_VENDOR "${QUIZ_TITLE}")
 set(CPACK_PACKAGE_CONTACT "Quiz maintainers <quiz@quizprogramm.de>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz of three multiple-choice questions in German")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiple-choice quiz in German for the desktop and the terminal")
 # Lines as they stand in the package's control file, each within 80 columns.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "A small quiz for one player. Each of its three windows asks one question"
