@@ -18,6 +18,13 @@ void NoteQtOption(CommandLineRequest& request, const std::vector<std::string>& q
   if (name == "-display") request.x_display = qt_arguments[at + 1];
 }
 
+CommandLineRequest Ending(CommandLineRequest::Kind kind, const std::string& unknown_option = "") {
+  CommandLineRequest request;
+  request.kind = kind;
+  request.unknown_option = unknown_option;
+  return request;
+}
+
 }  // namespace
 
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
@@ -29,11 +36,11 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
     } else if (options_ended || !IsLongOption(argument)) {
       request.qt_arguments.push_back(argument);
     } else if (argument == "--help") {
-      return {CommandLineRequest::Kind::Help};
+      return Ending(CommandLineRequest::Kind::Help);
     } else if (argument == "--version") {
-      return {CommandLineRequest::Kind::Version};
+      return Ending(CommandLineRequest::Kind::Version);
     } else {
-      return {CommandLineRequest::Kind::UnknownOption, argument};
+      return Ending(CommandLineRequest::Kind::UnknownOption, argument);
     }
   }
   for (std::size_t at = 0; at < request.qt_arguments.size(); ++at) NoteQtOption(request, request.qt_arguments, at);

@@ -59,11 +59,13 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
       break;
   }
 
-  // Qt's -display wins over DISPLAY, in Qt and so in the display probe.
+  // Qt's -platform and -display win over QT_QPA_PLATFORM and DISPLAY. The
+  // variables are made to say the same, so that whatever reads them (the
+  // choice of front end, the display probe, Qt's start-up report) sees what
+  // Qt will use.
+  if (!request.qt_platform.empty()) setenv("QT_QPA_PLATFORM", request.qt_platform.c_str(), 1);
   if (!request.x_display.empty()) setenv("DISPLAY", request.x_display.c_str(), 1);
-  desktop::Surroundings surroundings = desktop::CurrentSurroundings(kWithQt);
-  if (!request.qt_platform.empty()) surroundings.qt_platform = request.qt_platform;
-  const desktop::FrontEndChoice choice = desktop::ChooseFrontEnd(surroundings);
+  const desktop::FrontEndChoice choice = desktop::ChooseFrontEnd(desktop::CurrentSurroundings(kWithQt));
   if (!choice.front_end) {
     // Nothing has been shown yet and no window exists: there is nothing to
     // tear down, only the player to tell.

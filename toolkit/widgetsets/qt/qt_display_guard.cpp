@@ -73,7 +73,7 @@ std::string PlatformCannotStart(const QString& fatal_text) {
     if (names.endsWith(QLatin1Char('.'))) names.chop(1);
     line += "; the platforms at hand are " + names.toStdString();
   }
-  return line + "; set QT_QPA_PLATFORM to one of them, or leave it unset";
+  return line + "; name one of them in QT_QPA_PLATFORM or with -platform, or none at all";
 }
 
 // Says so and ends the process, once: the first thread to see the loss does
