@@ -1,13 +1,15 @@
 # How the quiz is installed and packaged: on Linux a Debian package with the
-# program, its desktop entry, its icon in the hicolor theme and its AppStream
-# metadata; on Windows a zip holding the program file alone (the icon, the
-# manifest and the window descriptions travel inside the .exe).
+# program, its desktop entry, its icon in the hicolor theme, its AppStream
+# metadata, its manual page, copyright and changelog; on Windows a zip holding
+# the program file (the icon, the manifest and the window descriptions travel
+# inside the .exe) and the licence.
 include_guard(GLOBAL)
 
 set(QUIZ_APP_ID de.quizprogramm.Quiz)
 
 if(WIN32)
   install(TARGETS project1 RUNTIME DESTINATION . COMPONENT program)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION . COMPONENT program)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_SYSTEM_NAME windows-x64)
@@ -47,10 +49,36 @@ elseif(TARGET project1)
   install(FILES ${icon_source} RENAME ${QUIZ_APP_ID}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT program)
 
+  # The manual page, with the version filled in, and the Debian changelog,
+  # compressed as Debian wants them: gzip -9n leaves out the file's name and
+  # time, so that the same sources give the same package.
+  find_program(QUIZ_GZIP gzip REQUIRED)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/project1.1.in ${CMAKE_CURRENT_BINARY_DIR}/man/project1.1 @ONLY)
+  set(compressed_docs)
+  foreach(doc IN ITEMS ${CMAKE_CURRENT_BINARY_DIR}/man/project1.1 ${CMAKE_CURRENT_LIST_DIR}/debian/changelog)
+    get_filename_component(doc_name ${doc} NAME)
+    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_name}.gz)
+    add_custom_command(
+      OUTPUT ${compressed}
+      COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_name}
+      COMMAND ${QUIZ_GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_name}
+      DEPENDS ${doc}
+      COMMENT "Compressing ${doc_name}"
+      VERBATIM)
+    list(APPEND compressed_docs ${compressed})
+  endforeach()
+  add_custom_target(quiz_compressed_docs ALL DEPENDS ${compressed_docs})
+  set(QUIZ_MANUAL_PAGE ${CMAKE_CURRENT_BINARY_DIR}/compressed/project1.1.gz)
+  install(FILES ${QUIZ_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/compressed/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
+
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_NAME quiz)
-  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  # A quiz about knowledge, not a game of skill or chance: it belongs with
+  # the education programs, and the program stays in /usr/bin.
+  set(CPACK_DEBIAN_PACKAGE_SECTION education)
   # The Qt and ncurses libraries the program links, as dpkg-shlibdeps finds
   # them; the platform plugins Qt loads at run time are not linked, so they
   # are named here.
@@ -61,11 +89,19 @@ elseif(TARGET project1)
 endif()
 
 set(CPACK_PACKAGE_NAME quiz)
-set(CPACK_PACKAGE_VENDOR "Quiz")
+set(CPACK_PACKAGE_VENDOR "${QUIZ_TITLE}")
 set(CPACK_PACKAGE_CONTACT "Quiz maintainers <quiz@quizprogramm.de>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Three multiple-choice questions in German")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A small quiz for one player: three questions in German, a notice after each answer, and the score at the end. It runs as a desktop window (Qt) or, without a display, in the terminal.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiple-choice quiz in German for the desktop and the terminal")
+# Lines as they stand in the package's control file, each within 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "A small quiz for one player. Each of its three windows asks one question"
+  "in German with four answers. Pick an answer and confirm it: a notice says"
+  "at once whether it was right, and the next question follows. At the end"
+  "the first window comes back with the score."
+  ""
+  "It plays in windows on the desktop (Qt 6, on X11 or Wayland) and, where"
+  "no display is reachable, in the terminal. It can be played with the"
+  "keyboard alone.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 include(CPack)

@@ -39,8 +39,9 @@ test_packages=(
   wine wine64
   # sanitizers, fuzzing, leak checks
   clang libclang-rt-14-dev valgrind
-  # packaging checks
-  desktop-file-utils appstream dpkg-dev file unzip
+  # packaging checks: Debian's policy checker, and man and lexgrog for the
+  # manual page
+  desktop-file-utils appstream dpkg-dev file unzip lintian man-db
   # screenshots for the README (make screenshots) and picture comparisons
   imagemagick xterm fonts-dejavu-core fonts-wine
   # the web page (make web) and its tests in a browser: Emscripten with the

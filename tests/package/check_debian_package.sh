@@ -8,6 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+source "$(dirname "$0")/build_debian_package.sh"
 build_dir=$1 make_icon=$2 icon_svg=$3
 app_id=de.quizprogramm.Quiz
 
@@ -28,12 +29,7 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log" >&2; echo "error: cpack could not build the package" >&2; exit 1; }
-debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "error: expected one .deb, got: ${debs[*]}" >&2; exit 1; }
-deb=${debs[0]}
-echo "package: $(basename "$deb")"
+build_debian_package "$build_dir" "$work/out"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

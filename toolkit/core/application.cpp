@@ -86,11 +86,15 @@ TApplication::~TApplication() {
   DestroyComponents();
 }
 
+void TApplication::SetCommandLine(int argc, const char* const argv[]) {
+  arguments_.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
 void TApplication::Initialize() {
   // Only a program that starts the application ends this way; anything else
   // that links the toolkit (a test runner, say) keeps its own handler.
   std::set_terminate(ReportUncaughtError);
-  if (widget_set_ == nullptr) widget_set_ = CreatePlatformWidgetSet();
+  if (widget_set_ == nullptr) widget_set_ = CreatePlatformWidgetSet(arguments_);
 }
 
 void TApplication::RegisterForm(TForm& form) {

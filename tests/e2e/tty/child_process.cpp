@@ -43,14 +43,19 @@ void Drain(int out_fd, int err_fd, Finished& finished) {
 
 }  // namespace
 
-Finished RunToEnd(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+Finished RunToEnd(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                  const std::string& output_file) {
   int out_pipe[2];
   int err_pipe[2];
   if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+  if (output_file.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(), O_WRONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
   pid_t child = 0;
   auto argv = Pointers(arguments);

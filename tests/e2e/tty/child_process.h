@@ -11,5 +11,7 @@ struct Finished {
   std::string err;
 };
 
-// `environment` entries are NAME=value; nothing else is passed on.
-Finished RunToEnd(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+// `environment` entries are NAME=value; nothing else is passed on. With an
+// `output_file`, standard output goes there instead of into `out`.
+Finished RunToEnd(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                  const std::string& output_file = "");

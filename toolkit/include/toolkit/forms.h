@@ -62,6 +62,10 @@ class TApplication : public TComponent {
 
   std::string ClassName() const override { return "TApplication"; }
 
+  // Keeps the command line main() was started with for Initialize(): the
+  // program reads none of it, but the platform may have options of its own.
+  void SetCommandLine(int argc, const char* const argv[]);
+
   // Readies the widget set (the platform's, unless one was given), and makes
   // an error nobody catches end the program with a message to the player.
   void Initialize();
@@ -100,6 +104,7 @@ class TApplication : public TComponent {
   void RegisterForm(TForm& form);
 
   std::unique_ptr<WidgetSet> widget_set_;
+  std::vector<std::string> arguments_;
   std::vector<TForm*> forms_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;

@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/types.h"
 
@@ -119,6 +120,9 @@ class WidgetSet : public TextMeasurer {
 };
 
 // Made by the platform this program was built for (linked in per target).
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet();
+// `arguments` are those the program was started with, after its name: a
+// platform may have options of its own (the Linux program's --help and Qt's
+// options); the others ignore them.
+std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments);
 
 }  // namespace toolkit

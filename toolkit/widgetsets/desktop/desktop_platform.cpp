@@ -1,7 +1,10 @@
 // The Linux program's choice of front end.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include "command_line.h"
 #include "frontend_choice.h"
 #include "running_program.h"
 #include "tty_widgetset.h"
@@ -21,23 +24,58 @@ constexpr bool kWithQt = true;
 constexpr bool kWithQt = false;
 #endif
 
+// Set by the build from the program's target and the project's version.
+const desktop::ProgramFacts kProgram{QUIZ_PROGRAM_NAME, QUIZ_PROGRAM_TITLE, QUIZ_PROGRAM_VERSION,
+                                     QUIZ_PROGRAM_COPYRIGHT};
+
 std::string ProgramName() { return std::filesystem::path(RunningProgramPath()).stem().string(); }
+
+[[noreturn]] void Fail(const std::string& problem, int status) {
+  WriteFatalError(ProgramName(), problem);
+  std::exit(status);
+}
+
+// --help and --version end here, before any display is tried. Output that
+// cannot be written (a full disk, a closed pipe) is an error, as with every
+// GNU program.
+[[noreturn]] void Answer(const std::string& text) {
+  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  if (!written) Fail("cannot write to standard output", kFatalErrorStatus);
+  std::exit(0);
+}
 
 }  // namespace
 
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet() {
+std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
+  const desktop::CommandLineRequest request = desktop::ReadCommandLine(arguments);
+  switch (request.kind) {
+    case desktop::CommandLineRequest::Kind::Help:
+      Answer(desktop::HelpText(kProgram));
+    case desktop::CommandLineRequest::Kind::Version:
+      Answer(desktop::VersionText(kProgram));
+    case desktop::CommandLineRequest::Kind::UnknownOption:
+      Fail(desktop::UnknownOptionProblem(kProgram, request.unknown_option), desktop::kUsageErrorStatus);
+    case desktop::CommandLineRequest::Kind::Play:
+      break;
+  }
+
+  // Qt's -platform and -display win over QT_QPA_PLATFORM and DISPLAY. The
+  // variables are made to say the same, so that whatever reads them (the
+  // choice of front end, the display probe, Qt's start-up report) sees what
+  // Qt will use.
+  if (!request.qt_platform.empty()) setenv("QT_QPA_PLATFORM", request.qt_platform.c_str(), 1);
+  if (!request.x_display.empty()) setenv("DISPLAY", request.x_display.c_str(), 1);
   const desktop::FrontEndChoice choice = desktop::ChooseFrontEnd(desktop::CurrentSurroundings(kWithQt));
   if (!choice.front_end) {
     // Nothing has been shown yet and no window exists: there is nothing to
     // tear down, only the player to tell.
-    WriteFatalError(ProgramName(), choice.problem);
-    std::exit(kFatalErrorStatus);
+    Fail(choice.problem, kFatalErrorStatus);
   }
 #ifdef QUIZ_WITH_QT
   if (*choice.front_end == desktop::FrontEnd::Qt) {
     // A platform the player chose stays chosen.
     if (!choice.qt_platform.empty()) setenv("QT_QPA_PLATFORM", choice.qt_platform.c_str(), 0);
-    return qt::CreateWidgetSet();
+    return qt::CreateWidgetSet(request.qt_arguments);
   }
 #endif
   return tty::CreateWidgetSet();

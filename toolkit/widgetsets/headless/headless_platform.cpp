@@ -3,6 +3,8 @@
 
 namespace toolkit {
 
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet() { return std::make_unique<headless::HeadlessWidgetSet>(); }
+std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& /*arguments*/) {
+  return std::make_unique<headless::HeadlessWidgetSet>();
+}
 
 }  // namespace toolkit

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qt_destroyed_windows.h"
 #include "qt_display_guard.h"
@@ -21,11 +23,13 @@ namespace {
 class QtWidgetSet : public WidgetSet {
  public:
   // Qt wants a program name before it can tell the running file itself.
-  QtWidgetSet()
+  explicit QtWidgetSet(std::vector<std::string> qt_arguments)
       : program_name_(RunningProgramPath()),
-        argv_{program_name_.data(), nullptr},
+        arguments_(std::move(qt_arguments)),
+        argv_(ArgumentPointers(program_name_, arguments_)),
+        argc_(static_cast<int>(argv_.size()) - 1),
         display_guard_(program_name_),
-        app_(argc_, argv_) {
+        app_(argc_, argv_.data()) {
     display_guard_.Started();
     // The core decides when the program ends (the main window or the last
     // visible window closed), not Qt.
@@ -85,9 +89,19 @@ class QtWidgetSet : public WidgetSet {
 
   static QWidget& ParentWidget(ControlPeer& parent) { return *dynamic_cast<QtPeer&>(parent).Widget(); }
 
+  // The C command line Qt reads, ending in a null pointer; Qt keeps pointing
+  // into it for as long as it runs.
+  static std::vector<char*> ArgumentPointers(std::string& program_name, std::vector<std::string>& arguments) {
+    std::vector<char*> pointers{program_name.data()};
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
   std::string program_name_;
-  int argc_ = 1;
-  char* argv_[2];
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+  int argc_;
   DisplayGuard display_guard_;
   QApplication app_;
   DestroyedWindowWatch destroyed_windows_;
@@ -95,6 +109,8 @@ class QtWidgetSet : public WidgetSet {
 
 }  // namespace
 
-std::unique_ptr<WidgetSet> CreateWidgetSet() { return std::make_unique<QtWidgetSet>(); }
+std::unique_ptr<WidgetSet> CreateWidgetSet(std::vector<std::string> qt_arguments) {
+  return std::make_unique<QtWidgetSet>(std::move(qt_arguments));
+}
 
 }  // namespace toolkit::qt

@@ -1,0 +1,92 @@
+#include "command_line.h"
+
+#include <cstddef>
+
+namespace toolkit::desktop {
+
+namespace {
+
+bool IsLongOption(const std::string& argument) { return argument.size() > 2 && argument.rfind("--", 0) == 0; }
+
+// Qt reads its options with one dash or two; the front-end choice must see
+// the platform and the display Qt will use.
+void NoteQtOption(CommandLineRequest& request, const std::vector<std::string>& qt_arguments, std::size_t at) {
+  if (at + 1 >= qt_arguments.size()) return;
+  std::string name = qt_arguments[at];
+  if (IsLongOption(name)) name.erase(0, 1);
+  if (name == "-platform") request.qt_platform = qt_arguments[at + 1];
+  if (name == "-display") request.x_display = qt_arguments[at + 1];
+}
+
+CommandLineRequest Ending(CommandLineRequest::Kind kind, const std::string& unknown_option = "") {
+  CommandLineRequest request;
+  request.kind = kind;
+  request.unknown_option = unknown_option;
+  return request;
+}
+
+}  // namespace
+
+CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
+  CommandLineRequest request;
+  bool options_ended = false;
+  for (const std::string& argument : arguments) {
+    if (!options_ended && argument == "--") {
+      options_ended = true;
+    } else if (options_ended || !IsLongOption(argument)) {
+      request.qt_arguments.push_back(argument);
+    } else if (argument == "--help") {
+      return Ending(CommandLineRequest::Kind::Help);
+    } else if (argument == "--version") {
+      return Ending(CommandLineRequest::Kind::Version);
+    } else {
+      return Ending(CommandLineRequest::Kind::UnknownOption, argument);
+    }
+  }
+  for (std::size_t at = 0; at < request.qt_arguments.size(); ++at) NoteQtOption(request, request.qt_arguments, at);
+  return request;
+}
+
+std::string HelpText(const ProgramFacts& program) {
+  return "Usage: " + program.name + " [OPTION]... [QT-OPTION]...\n" +
+         "A quiz of three multiple-choice questions in German, one window each.\n"
+         "\n"
+         "  --help     display this help and exit\n"
+         "  --version  output version information and exit\n"
+         "\n"
+         "The quiz plays in windows on the desktop (Qt) where a display answers, and\n"
+         "otherwise in the terminal it was started from. A display answers when the\n"
+         "X server named by DISPLAY accepts the program, or else the Wayland\n"
+         "compositor named by WAYLAND_DISPLAY answers, each within 2 seconds.\n"
+         "Options that begin with one dash are Qt's own and go to Qt untouched\n"
+         "(-platform NAME, -display NAME, -style NAME, ...).\n"
+         "\n"
+         "Environment:\n"
+         "  QUIZ_FRONTEND    'qt' or 'tty' forces the desktop or the terminal\n"
+         "  DISPLAY          the X display to try first\n"
+         "  WAYLAND_DISPLAY  the Wayland display to try when X does not answer\n"
+         "  QT_QPA_PLATFORM  Qt's platform plugin; one that needs no display\n"
+         "                   (offscreen, vnc, ...) is started without trying one\n"
+         "  TERM             the terminal's type, for the terminal front end\n"
+         "\n"
+         "Exit status: 0 when the first window is closed; 1 when the program cannot\n"
+         "go on (a line on standard error says why); 2 for an unknown option;\n"
+         "128 plus the signal's number when a signal ends it.\n"
+         "\n"
+         "The manual page " +
+         program.name + "(1) says more.\n";
+}
+
+std::string VersionText(const ProgramFacts& program) {
+  return program.name + " (" + program.title + ") " + program.version + "\n" +
+         "Copyright (C) " + program.copyright + "\n" +
+         "License MIT <https://spdx.org/licenses/MIT.html>\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::string UnknownOptionProblem(const ProgramFacts& program, const std::string& option) {
+  return "unknown option '" + option + "'; '" + program.name + " --help' lists the options";
+}
+
+}  // namespace toolkit::desktop
