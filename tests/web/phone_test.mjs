@@ -18,10 +18,14 @@ const kSmallestText = 16;
 const kSmallestTarget = 44;
 
 // The size each piece of text shows at, in CSS pixels: its font size times
-// any scaling of the elements around it.
+// any scaling of it and the elements around it.
 async function textSizes(locator) {
   return locator.evaluateAll((nodes) => nodes.filter((node) => node.checkVisibility() && node.textContent.trim()).map((node) => {
-    const scale = node.getBoundingClientRect().height / node.offsetHeight;
+    let scale = 1;
+    for (let around = node; around; around = around.parentElement) {
+      const transform = getComputedStyle(around).transform;
+      if (transform !== 'none') scale *= new DOMMatrix(transform).a;
+    }
     return {text: node.textContent, size: parseFloat(getComputedStyle(node).fontSize) * scale};
   }));
 }

@@ -55,17 +55,21 @@ const QuizWidgets = (() => {
 
   // --- placement -----------------------------------------------------------
 
+  // The layout viewport: on a phone, the width the page asked for, however
+  // far a window too wide for it would let the browser zoom out.
   function pageSize() {
-    return {width: window.innerWidth, height: window.innerHeight};
+    const root = document.documentElement;
+    return {width: root.clientWidth, height: root.clientHeight};
   }
 
   // The nearest place to `place` where all of `box` lies on the page (its
   // top left corner where the box is larger than the page).
   function keptOnPage(place, box) {
     const page = pageSize();
+    const size = box.getBoundingClientRect();
     return {
-      left: Math.max(0, Math.min(place.left, page.width - box.offsetWidth)),
-      top: Math.max(0, Math.min(place.top, page.height - box.offsetHeight)),
+      left: Math.max(0, Math.min(place.left, page.width - size.width)),
+      top: Math.max(0, Math.min(place.top, page.height - size.height)),
     };
   }
 
@@ -109,7 +113,8 @@ const QuizWidgets = (() => {
     if (node.hidden) return;
     node.classList.remove('one-column');
     const page = pageSize();
-    const fits = node.offsetWidth <= page.width && node.offsetHeight <= page.height;
+    const size = node.getBoundingClientRect();
+    const fits = size.width <= page.width && size.height <= page.height;
     node.classList.toggle('one-column', !fits);
     moveTo(node, fits ? keptOnPage(record.place, node) : {left: 0, top: 0});
   }
@@ -254,7 +259,6 @@ const QuizWidgets = (() => {
       record.place = {left, top};
       Object.assign(record.content.style, {width: `${width}px`, height: `${height}px`});
       placeWindow(record);
-      placeNotice();
     } else {
       setBox(record.node, left, top, width, height);
       // A window in one column stacks its controls from top to bottom.
@@ -272,7 +276,6 @@ const QuizWidgets = (() => {
     if (record.kind === 'window' && visible) {
       QuizPage.programShown();
       placeWindow(record);
-      placeNotice();
     }
   }
 
@@ -354,9 +357,10 @@ const QuizWidgets = (() => {
   // drags it elsewhere; wherever it is, all of it stays on the page.
   function placeNotice() {
     if (!notice) return;
-    const {dialog} = notice;
+    const dialog = notice.dialog;
     dialog.classList.toggle('one-column', Boolean(frontWindow && frontWindow.classList.contains('one-column')));
-    Object.assign(dialog.style, {inset: 'auto', margin: '0'});
+    // Measured in the top left corner, where nothing narrows it.
+    Object.assign(dialog.style, {inset: 'auto', margin: '0', left: '0px', top: '0px'});
     moveTo(dialog, keptOnPage(notice.place || overFrontWindow(dialog), dialog));
   }
 
@@ -368,7 +372,8 @@ const QuizWidgets = (() => {
       shown = {left: Math.max(owner.left, 0), top: Math.max(owner.top, 0),
         right: Math.min(owner.right, page.width), bottom: Math.min(owner.bottom, page.height)};
     }
-    return {left: (shown.left + shown.right - dialog.offsetWidth) / 2, top: (shown.top + shown.bottom - dialog.offsetHeight) / 2};
+    const size = dialog.getBoundingClientRect();
+    return {left: (shown.left + shown.right - size.width) / 2, top: (shown.top + shown.bottom - size.height) / 2};
   }
 
   function showFatalError(title, message) {
