@@ -14,11 +14,15 @@ const kScreens = [
   {name: 'a phone', options: {viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true}},
 ];
 
-// Every rule axe-core runs by default: WCAG 2.0, 2.1 and 2.2 at levels A and
-// AA, and its best practices.
+// Every rule axe-core runs by default (WCAG 2.0, 2.1 and 2.2 at levels A and
+// AA, and its best practices) but one best practice: that a page has a
+// first-level heading. The page is a desktop of windows, each a dialog named
+// by its caption, and at the end one line saying that the program ended.
+const kRules = {rules: {'page-has-heading-one': {enabled: false}}};
+
 async function expectNoViolations(quiz, state) {
   if (!(await quiz.page.evaluate(() => 'axe' in window))) await quiz.page.addScriptTag({path: axeScript});
-  const {violations, passes} = await quiz.page.evaluate(() => window.axe.run(document));
+  const {violations, passes} = await quiz.page.evaluate((options) => window.axe.run(document, options), kRules);
   const found = violations.map((violation) =>
     `${violation.id} (${violation.impact}): ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
   assert.deepEqual(found, [], `axe-core finds violations in ${state}`);

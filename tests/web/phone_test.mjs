@@ -46,10 +46,14 @@ async function expectTargets(locator, what) {
   }
 }
 
+// Neither the page nor the desktop on it (which scrolls down to the rest of
+// a long window) is wider than what shows of it.
 async function expectNoSidewaysScrolling(quiz, what) {
-  const page = await quiz.page.evaluate(() => ({
-    width: document.scrollingElement.scrollWidth, visible: document.scrollingElement.clientWidth}));
-  assert.ok(page.width <= page.visible, `${what}: the page is ${page.width} px wide in a ${page.visible} px viewport`);
+  const scrollers = await quiz.page.evaluate(() => [document.scrollingElement, document.getElementById('desktop')].map(
+      (scroller) => ({width: scroller.scrollWidth, visible: scroller.clientWidth})));
+  for (const {width, visible} of scrollers) {
+    assert.ok(width <= visible, `${what}: ${width} px of content in ${visible} px`);
+  }
 }
 
 async function expectOneColumnWindow(quiz, caption) {
