@@ -80,9 +80,11 @@ describe('moving windows', () => {
   it('keeps a moved window where the player put it when it shows again', async () => {
     const quiz = await browser.open(kDesktop);
     const form1 = quiz.window('Form1');
+    const stored = await place(form1);
     const from = await grip(form1);
     await dragByMouse(quiz, from, {x: from.x - 400, y: from.y - 150});
     const moved = await place(form1);
+    assert.deepEqual(moved, {x: stored.x - 400, y: stored.y - 150});
     for (const caption of ['Form1', 'Form2', 'Form3']) {
       await quiz.window(caption).waitFor({state: 'visible'});
       await quiz.clickButton(caption);
