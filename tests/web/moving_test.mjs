@@ -22,15 +22,22 @@ async function dragByMouse(quiz, from, to) {
   await mouse.up();
 }
 
-// A finger put down, moved in steps and lifted, through the browser's touch input.
+// A finger put down, moved in steps of 1/60 s, held still at the end for a
+// fifth of a second and lifted, through the browser's touch input. (Lifted
+// while still moving, it would fling, and the next tap would only stop it.)
 async function dragByTouch(quiz, from, to) {
   const session = await quiz.context.newCDPSession(quiz.page);
-  const touch = (type, point) => session.send('Input.dispatchTouchEvent',
-      {type, touchPoints: point ? [{x: point.x, y: point.y}] : []});
+  let timestamp = Date.now() / 1000;
+  const touch = (type, point, after = 1 / 60) => {
+    timestamp += after;
+    return session.send('Input.dispatchTouchEvent', {type, timestamp, touchPoints: point ? [{x: point.x, y: point.y}] : []});
+  };
   await touch('touchStart', from);
   for (let step = 1; step <= 8; ++step) {
     await touch('touchMove', {x: from.x + (to.x - from.x) * step / 8, y: from.y + (to.y - from.y) * step / 8});
   }
+  await touch('touchMove', to, 0.1);
+  await touch('touchMove', to, 0.1);
   await touch('touchEnd');
   await session.detach();
 }
@@ -76,6 +83,26 @@ describe('moving windows', () => {
       await quiz.close();
     });
   }
+
+  it('moves the notice by finger on a phone, where the window in one column stays', async () => {
+    const quiz = await browser.open({viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    const form1 = quiz.window('Form1');
+    const stored = await place(form1);
+    const from = await grip(form1);
+    await dragByTouch(quiz, from, {x: from.x + 100, y: from.y + 200});
+    assert.deepEqual(await place(form1), stored, 'a window spanning the page moved');
+
+    await quiz.tap(form1.getByRole('button', {name: 'Button1'}));
+    const notice = quiz.notice();
+    await quiz.readNotice();
+    const opened = await place(notice);
+    const noticeGrip = await grip(notice);
+    await dragByTouch(quiz, noticeGrip, {x: noticeGrip.x, y: noticeGrip.y + 150});
+    assert.deepEqual(await place(notice), {x: opened.x, y: opened.y + 150});
+    await quiz.tap(notice.getByRole('button', {name: 'OK'}));
+    await notice.waitFor({state: 'detached'});
+    await quiz.close();
+  });
 
   it('keeps a moved window where the player put it when it shows again', async () => {
     const quiz = await browser.open(kDesktop);

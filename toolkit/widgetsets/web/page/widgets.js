@@ -82,8 +82,9 @@ const QuizWidgets = (() => {
   // page, by mouse, pen or finger; `moved` hears each place it reaches.
   function dragToMove(bar, box, moved) {
     bar.addEventListener('pointerdown', (event) => {
+      // A window in one column spans the page; the page scrolls it instead.
       if (!event.isPrimary || event.button !== 0 || event.target.closest('button') ||
-          box.classList.contains('one-column')) return;
+          box.matches('.window.one-column')) return;
       const start = box.getBoundingClientRect();
       const grip = {x: event.clientX - start.left, y: event.clientY - start.top};
       const follow = (move) => {
