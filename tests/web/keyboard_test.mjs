@@ -1,6 +1,7 @@
 // The whole quiz played with the keyboard alone, as on the desktop: Tab and
-// Shift+Tab go round the window's controls, arrows move among the answers,
-// Space chooses and presses, Enter presses the button and the notice's OK.
+// Shift+Tab go round the window's controls and its close control, arrows
+// move among the answers, Space chooses and presses, Enter presses the
+// button and the notice's OK; the close control ends the program.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
@@ -10,7 +11,7 @@ async function focused(quiz) {
   return quiz.page.evaluate(() => {
     const element = document.activeElement;
     if (element.matches('input[type=radio]')) return `answer ${element.parentElement.textContent}`;
-    return `${element.tagName.toLowerCase()} ${element.textContent}`;
+    return `${element.tagName.toLowerCase()} ${element.getAttribute('aria-label') ?? element.textContent}`;
   });
 }
 
@@ -39,7 +40,11 @@ describe('keyboard only', () => {
     await keys.press('Tab');
     assert.equal(await focused(quiz), 'button Button1');
     await keys.press('Tab');
+    assert.equal(await focused(quiz), 'button Schließen');
+    await keys.press('Tab');
     assert.equal(await focused(quiz), 'answer eine Augenerkrankung', 'Tab goes round the window');
+    await keys.press('Shift+Tab');
+    assert.equal(await focused(quiz), 'button Schließen');
     await keys.press('Shift+Tab');
     assert.equal(await focused(quiz), 'button Button1');
     await confirmRightAnswer(quiz, 'Enter', 'Enter');
@@ -56,10 +61,13 @@ describe('keyboard only', () => {
     await keys.press('Tab');
     await confirmRightAnswer(quiz, 'Space', 'Escape');
 
-    // Form3: Shift+Tab from the answers comes round to the button.
+    // Form3: Shift+Tab from the answers comes round, past the close
+    // control, to the button.
     await quiz.window('Form3').waitFor({state: 'visible'});
     await keys.press('ArrowDown');
     assert.equal((await quiz.contents('Form3')).chosen, 1);
+    await keys.press('Shift+Tab');
+    assert.equal(await focused(quiz), 'button Schließen');
     await keys.press('Shift+Tab');
     assert.equal(await focused(quiz), 'button Button1');
     await confirmRightAnswer(quiz, 'Enter', 'Enter');
@@ -67,6 +75,14 @@ describe('keyboard only', () => {
     await quiz.window('Form1').waitFor({state: 'visible'});
     assert.equal(await quiz.resultLine(), 'Sie haben 3 Punkte erreicht!');
     assert.deepEqual(await quiz.visibleWindows(), ['Form1']);
+
+    // The result view: the answers and the close control are left; Enter on
+    // the close control ends the program.
+    assert.equal(await focused(quiz), 'answer eine Augenerkrankung');
+    await keys.press('Tab');
+    assert.equal(await focused(quiz), 'button Schließen');
+    await keys.press('Enter');
+    await quiz.expectEnded();
     await quiz.close();
   });
 });

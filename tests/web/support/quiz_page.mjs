@@ -116,6 +116,23 @@ export class QuizPage {
     await notice.waitFor({state: 'detached'});
   }
 
+  // A finger's tap on the middle of what `locator` finds, scrolled into
+  // view first as the player would swipe to it.
+  async tap(locator) {
+    await locator.scrollIntoViewIfNeeded();
+    const box = await locator.boundingBox();
+    await this.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  }
+
+  // Fails unless all of what `locator` finds lies in the viewport.
+  async expectWhollyVisible(locator, what) {
+    const box = await locator.boundingBox();
+    assert.ok(box, `${what} does not show`);
+    const {width, height} = this.page.viewportSize();
+    const inside = box.x >= 0 && box.y >= 0 && box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5;
+    assert.ok(inside, `${what} is not wholly in the ${width} x ${height} viewport: ${JSON.stringify(box)}`);
+  }
+
   async closeWindow(caption) {
     await this.window(caption).getByRole('button', {name: 'Schließen'}).click();
   }

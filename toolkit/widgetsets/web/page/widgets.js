@@ -10,6 +10,8 @@ const QuizWidgets = (() => {
   let wakeEventLoop = null;
   let topLayer = 0;
   let frontWindow = null;
+  // The open notice, and where the player dragged it (null: over its window).
+  let notice = null;
 
   const desktop = () => document.getElementById('desktop');
 
@@ -34,11 +36,9 @@ const QuizWidgets = (() => {
     return queue.shift();
   }
 
-  // A close control as window frames have one: reached by pointer, not by Tab.
   function closeControl(onClose) {
     const close = make('button', 'close');
     close.type = 'button';
-    close.tabIndex = -1;
     close.setAttribute('aria-label', 'Schließen');
     close.addEventListener('click', onClose);
     return close;
@@ -48,8 +48,80 @@ const QuizWidgets = (() => {
     const bar = make('div', 'title-bar');
     const text = make('span', 'caption', caption);
     text.id = `quiz-caption-${id}`;
-    bar.append(text, closeControl(onClose));
-    return {bar, text};
+    const close = closeControl(onClose);
+    bar.append(text, close);
+    return {bar, text, close};
+  }
+
+  // --- placement -----------------------------------------------------------
+
+  // The layout viewport: on a phone, the width the page asked for, however
+  // far a window too wide for it would let the browser zoom out.
+  function pageSize() {
+    const root = document.documentElement;
+    return {width: root.clientWidth, height: root.clientHeight};
+  }
+
+  // The nearest place to `place` where all of `box` lies on the page (its
+  // top left corner where the box is larger than the page).
+  function keptOnPage(place, box) {
+    const page = pageSize();
+    const size = box.getBoundingClientRect();
+    return {
+      left: Math.max(0, Math.min(place.left, page.width - size.width)),
+      top: Math.max(0, Math.min(place.top, page.height - size.height)),
+    };
+  }
+
+  function moveTo(box, place) {
+    box.style.left = `${place.left}px`;
+    box.style.top = `${place.top}px`;
+  }
+
+  // Dragging the title bar moves the box (a window or the notice) within the
+  // page, by mouse, pen or finger; `moved` hears each place it reaches.
+  function dragToMove(bar, box, moved) {
+    bar.addEventListener('pointerdown', (event) => {
+      // A window in one column spans the page; the page scrolls it instead.
+      if (!event.isPrimary || event.button !== 0 || event.target.closest('button') ||
+          box.matches('.window.one-column')) return;
+      const start = box.getBoundingClientRect();
+      const grip = {x: event.clientX - start.left, y: event.clientY - start.top};
+      const follow = (move) => {
+        const place = keptOnPage({left: move.clientX - grip.x, top: move.clientY - grip.y}, box);
+        moveTo(box, place);
+        moved(place);
+      };
+      const release = () => {
+        bar.removeEventListener('pointermove', follow);
+        bar.removeEventListener('pointerup', release);
+        bar.removeEventListener('pointercancel', release);
+      };
+      bar.setPointerCapture(event.pointerId);
+      bar.addEventListener('pointermove', follow);
+      bar.addEventListener('pointerup', release);
+      bar.addEventListener('pointercancel', release);
+      event.preventDefault();
+    });
+  }
+
+  // A window keeps its stored layout wherever all of it fits the page. Where
+  // it does not, it spans the page's width and its controls stand in one
+  // column, sized for fingers and for eyes that zoomed in; the page scrolls
+  // down to the rest. Nothing is scaled down, so zooming in enlarges text.
+  function placeWindow(record) {
+    const node = record.node;
+    if (node.hidden) return;
+    node.classList.remove('one-column');
+    const page = pageSize();
+    const size = node.getBoundingClientRect();
+    const fits = size.width <= page.width && size.height <= page.height;
+    node.classList.toggle('one-column', !fits);
+    moveTo(node, fits ? keptOnPage(record.place, node) : {left: 0, top: 0});
+  }
+
+  function placeAllWindows() {
+    for (const record of elements.values()) if (record.kind === 'window') placeWindow(record);
   }
 
   // --- windows -------------------------------------------------------------
@@ -58,34 +130,16 @@ const QuizWidgets = (() => {
     const node = make('div', 'window');
     node.hidden = true;
     node.setAttribute('role', 'dialog');
-    const {bar, text} = titleBar(id, caption, () => post(kEvent.closeRequest, id));
+    const {bar, text, close} = titleBar(id, caption, () => post(kEvent.closeRequest, id));
     node.setAttribute('aria-labelledby', text.id);
     const client = make('div', 'client');
     node.append(bar, client);
-    node.addEventListener('keydown', (event) => cycleFocus(event, client));
+    const record = {kind: 'window', node, caption: text, close, content: client, place: {left: 0, top: 0}};
+    node.addEventListener('keydown', (event) => cycleFocus(event, record));
+    // The player's place for the window stands until the program moves it.
+    dragToMove(bar, node, (place) => { record.place = place; });
     desktop().append(node);
-    elements.set(id, {kind: 'window', node, caption: text, content: client, place: {left: 0, top: 0}});
-  }
-
-  // Stored position where the viewport has room for the whole window; else
-  // moved and, when the window is larger than the viewport, scaled down as a
-  // whole so that all of it shows.
-  function placeWindow(record) {
-    const node = record.node;
-    if (node.hidden) return;
-    const width = node.offsetWidth;
-    const height = node.offsetHeight;
-    const room = document.documentElement;
-    const scale = Math.min(1, room.clientWidth / width, room.clientHeight / height);
-    const left = Math.max(0, Math.min(record.place.left, room.clientWidth - width * scale));
-    const top = Math.max(0, Math.min(record.place.top, room.clientHeight - height * scale));
-    node.style.left = `${left}px`;
-    node.style.top = `${top}px`;
-    node.style.transform = scale < 1 ? `scale(${scale})` : '';
-  }
-
-  function placeAllWindows() {
-    for (const record of elements.values()) if (record.kind === 'window') placeWindow(record);
+    elements.set(id, record);
   }
 
   // The controls Tab stops at, in the order of the page (the program puts
@@ -93,6 +147,12 @@ const QuizWidgets = (() => {
   function tabStops(client) {
     return [...client.children].filter((child) => !child.hidden && !child.disabled &&
         (child.matches('button') || child.querySelector('input')));
+  }
+
+  // The close control comes first, as it does on the page, so that the
+  // keyboard can end the program as the pointer can.
+  function windowTabStops(record) {
+    return [record.close, ...tabStops(record.content)];
   }
 
   function focusInto(stop, forward) {
@@ -105,10 +165,9 @@ const QuizWidgets = (() => {
   }
 
   // Tab and Shift+Tab go round the window's controls, as in a desktop window.
-  function cycleFocus(event, client) {
+  function cycleFocus(event, record) {
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-    const stops = tabStops(client);
-    if (stops.length === 0) return;
+    const stops = windowTabStops(record);
     event.preventDefault();
     const forward = !event.shiftKey;
     const current = stops.findIndex((stop) => stop.contains(document.activeElement));
@@ -203,6 +262,8 @@ const QuizWidgets = (() => {
       placeWindow(record);
     } else {
       setBox(record.node, left, top, width, height);
+      // A window in one column stacks its controls from top to bottom.
+      record.node.style.order = String(top);
     }
   }
 
@@ -258,7 +319,10 @@ const QuizWidgets = (() => {
     return new Promise((resolve) => {
       const dialog = make('dialog', 'notice');
       dialog.setAttribute('role', 'alertdialog');
-      const {bar, text: caption} = titleBar('notice', title, () => dialog.close());
+      const {bar, text: caption, close} = titleBar('notice', title, () => dialog.close());
+      // OK, Enter and Escape dismiss the notice from the keyboard; as in a
+      // desktop message box, its close control is the pointer's.
+      close.tabIndex = -1;
       dialog.setAttribute('aria-labelledby', caption.id);
       const message = make('p', 'notice-text', text);
       message.id = 'quiz-notice-text';
@@ -275,32 +339,53 @@ const QuizWidgets = (() => {
         if (!event.target.closest('button')) event.preventDefault();
       });
       dialog.addEventListener('close', () => {
+        notice = null;
         dialog.remove();
         resolve();
       }, {once: true});
+      notice = {dialog, place: null};
+      const opened = notice;
+      dragToMove(bar, dialog, (place) => { opened.place = place; });
       document.body.append(dialog);
       dialog.showModal();
-      centreOverFrontWindow(dialog);
+      placeNotice();
       ok.focus();
     });
   }
 
-  // Like a desktop message box, the notice opens over the window it belongs to.
-  function centreOverFrontWindow(dialog) {
-    if (!frontWindow || frontWindow.hidden) return;
-    const owner = frontWindow.getBoundingClientRect();
-    const own = dialog.getBoundingClientRect();
-    const room = document.documentElement;
-    const left = Math.max(0, Math.min(owner.left + (owner.width - own.width) / 2, room.clientWidth - own.width));
-    const top = Math.max(0, Math.min(owner.top + (owner.height - own.height) / 2, room.clientHeight - own.height));
-    Object.assign(dialog.style, {inset: 'auto', margin: '0', left: `${left}px`, top: `${top}px`});
+  // Like a desktop message box, the notice stands over the window it belongs
+  // to (over the part of it in view), in the same layout, until the player
+  // drags it elsewhere; wherever it is, all of it stays on the page.
+  function placeNotice() {
+    if (!notice) return;
+    const dialog = notice.dialog;
+    dialog.classList.toggle('one-column', Boolean(frontWindow && frontWindow.classList.contains('one-column')));
+    // Measured in the top left corner, where nothing narrows it.
+    Object.assign(dialog.style, {inset: 'auto', margin: '0', left: '0px', top: '0px'});
+    moveTo(dialog, keptOnPage(notice.place || overFrontWindow(dialog), dialog));
+  }
+
+  function overFrontWindow(dialog) {
+    const page = pageSize();
+    let shown = {left: 0, top: 0, right: page.width, bottom: page.height};
+    if (frontWindow && !frontWindow.hidden) {
+      const owner = frontWindow.getBoundingClientRect();
+      shown = {left: Math.max(owner.left, 0), top: Math.max(owner.top, 0),
+        right: Math.min(owner.right, page.width), bottom: Math.min(owner.bottom, page.height)};
+    }
+    const size = dialog.getBoundingClientRect();
+    return {left: (shown.left + shown.right - size.width) / 2, top: (shown.top + shown.bottom - size.height) / 2};
   }
 
   function showFatalError(title, message) {
     QuizPage.failed(`${title}: ${message}`);
   }
 
-  window.addEventListener('resize', placeAllWindows);
+  // Zooming, turning a phone or resizing the browser re-places everything.
+  window.addEventListener('resize', () => {
+    placeAllWindows();
+    placeNotice();
+  });
 
   return {
     nextEvent, createWindow, createButton, createLabel, createRadioGroup, remove,
