@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Node modules of package.json (playwright-core, which drives
-# Debian's Chromium in the browser tests and the web benchmark) exactly as
-# package-lock.json pins them, unless they are installed already.
+# Debian's Chromium in the browser tests and the web benchmark, and axe-core,
+# which audits the page) exactly as package-lock.json pins them, unless they
+# are installed already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/require-tools.sh
