@@ -9,7 +9,7 @@
 //     a bare Emscripten page that puts one button on the screen from its
 //     WebAssembly and takes one click;
 // and what the page's folder and the single file weigh, plain and gzipped.
-import {copyFile, mkdtemp, readdir, readFile, rm} from 'node:fs/promises';
+import {copyFile, mkdtemp, readdir, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {basename, dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -27,9 +27,16 @@ if (!barePages) {
 const runs = Number(runsArgument);
 const chromiumPath = process.env.QUIZ_CHROMIUM || '/usr/bin/chromium';
 
-// Marks the texts of Form1 for Element Timing as soon as they enter the
-// page, parsed or made by script, and notes when the answer to a click
-// (the quiz's notice, the bare page's line) enters it.
+// Element Timing reports only elements that carry the attribute when they are
+// painted. The texts of a Form1 that the page brings along are marked in the
+// copies served here (a mutation observer may come after their first
+// paint); those made by a script are marked as they enter the page.
+const markWrittenTexts = (html) =>
+  html.replace(/<(span class="caption"|legend|span|button class="button control")([^>]*)>([^<]+)</g,
+      (all, tag, attributes, text) => `<${tag}${attributes} elementtiming="${text}">${text}<`);
+
+// Notes when the answer to a click (the quiz's notice, the bare page's line)
+// enters the page.
 const observePage = () => {
   new MutationObserver(() => {
     for (const element of document.querySelectorAll('.window .caption, .window legend, .window .answer span, .window .button')) {
@@ -90,6 +97,11 @@ const siteFiles = await readdir(siteFolder);
 for (const file of siteFiles) await copyFile(join(siteFolder, file), join(folder, file));
 for (const file of await readdir(barePages)) await copyFile(join(barePages, file), join(folder, file));
 await copyFile(join(dirname(fileURLToPath(import.meta.url)), 'handwritten_form1.html'), join(folder, 'handwritten.html'));
+for (const page of ['index.html', 'handwritten.html']) {
+  const marked = markWrittenTexts(await readFile(join(folder, page), 'utf8'));
+  if ((marked.match(/elementtiming=/g) ?? []).length < kForm1Texts) throw new Error(`${page} does not bring Form1 along as expected`);
+  await writeFile(join(folder, page), marked);
+}
 
 const server = await serveFolder(folder);
 const browser = await chromium.launch({executablePath: chromiumPath});
