@@ -56,7 +56,8 @@ test-windows: deps
 	ctest --preset windows
 
 # The quiz as a web page: a folder of static files (build/web/site) that any
-# web host can serve as it is.
+# web host can serve as it is, and the same page as one file that plays when
+# opened from the disk (build/web/quiz.html).
 web: deps
 	cmake --preset web
 	cmake --build --preset web
@@ -106,8 +107,9 @@ bench: deps
 	BENCH_CLEAN_BUILDS=$(BENCH_CLEAN_BUILDS) bash scripts/bench.sh build/bench "$(firstword $(wildcard build/package/windows/src/project1.exe build/windows/src/project1.exe))" $(BENCH_RUNS)
 	$(MAKE) --no-print-directory bench-web
 
-# The web page's start-up in headless Chromium against a hand-written static
-# page of the same Form1, and the page folder's transfer size.
+# The web page's start-up in headless Chromium: Form1 painted against a
+# hand-written static page of the same Form1, the first input taken against a
+# bare Emscripten page; and the sizes of the page's folder and of quiz.html.
 bench-web: web
 	bash scripts/install-node-modules.sh
-	node bench/web/page_startup.mjs build/web/site $(BENCH_RUNS)
+	node bench/web/page_startup.mjs build/web/site build/web/quiz.html build/web/bench/web/pages $(BENCH_RUNS)

@@ -17,8 +17,14 @@ if(WIN32)
   # the very file that was built and tested.
   set(CPACK_STRIP_FILES OFF)
 elseif(EMSCRIPTEN)
-  # The web page: its folder as it is, ready to copy onto any web host.
-  install(DIRECTORY ${QUIZ_WEB_SITE}/ DESTINATION . COMPONENT program)
+  # The web page twice: the folder "quiz" as it is, ready to copy onto any
+  # web host, and quiz.html, which plays when opened from the disk; with a
+  # short text saying which to use.
+  install(DIRECTORY ${QUIZ_WEB_SITE}/ DESTINATION quiz COMPONENT program)
+  install(FILES ${QUIZ_WEB_SINGLE_FILE} ${CMAKE_CURRENT_LIST_DIR}/web/LIESMICH.txt DESTINATION . COMPONENT program)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT program)
+  endif()
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME web)
 elseif(TARGET project1)

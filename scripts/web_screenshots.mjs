@@ -21,11 +21,14 @@ const browser = await chromium.launch({executablePath: process.env.QUIZ_CHROMIUM
 const visibleWindow = (page, caption) =>
   page.locator('.window:not([hidden])').filter({has: page.locator('.caption', {hasText: new RegExp(`^${caption}$`)})});
 const noticeGone = (page) => page.locator('dialog.notice').waitFor({state: 'detached'});
+// Form1 is written into the page; the program takes keys once it has taken it over.
+const started = (page) => page.locator('.window[data-first-window]').waitFor({state: 'detached'});
 
 try {
   // The window sits at its stored place; the picture shows it with a margin.
   const desktop = await browser.newPage({viewport: {width: 1160, height: 660}});
   await desktop.goto(site.url);
+  await started(desktop);
   const form1 = visibleWindow(desktop, 'Form1');
   await form1.waitFor();
   const clip = async () => {
@@ -56,6 +59,7 @@ try {
 
   const phone = await browser.newPage({viewport: {width: 360, height: 640}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   await phone.goto(site.url);
+  await started(phone);
   await visibleWindow(phone, 'Form1').waitFor();
   await phone.screenshot({path: join(outputDir, 'web-phone.png')});
 } finally {

@@ -1,11 +1,17 @@
-// Usage: node page_startup.mjs SITE_FOLDER RUNS
-// The web page's start-up in headless Chromium: from navigation to Form1
-// painted, the quiz's page against a hand-written static page of the same
-// Form1, each loaded RUNS times in turn into a fresh browser context (no
-// cache); and what the page's folder weighs on the wire, plain and gzipped.
-import {copyFile, mkdtemp, readdir, readFile, rm} from 'node:fs/promises';
+// Usage: node page_startup.mjs SITE_FOLDER SINGLE_FILE BARE_PAGE_FOLDER RUNS
+// The web page's start-up in headless Chromium, in RUNS interleaved rounds,
+// each page loaded into a fresh browser context (no cache) from the same
+// local static server:
+//   - navigation to Form1 painted: the quiz's page against a hand-written
+//     static page of the same Form1;
+//   - navigation to the first input taken (Button1 clicked as soon as it
+//     shows, and the program's answer to it on the screen): the quiz against
+//     a bare Emscripten page that puts one button on the screen from its
+//     WebAssembly and takes one click;
+// and what the page's folder and the single file weigh, plain and gzipped.
+import {copyFile, mkdtemp, readdir, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
-import {dirname, join} from 'node:path';
+import {basename, dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
@@ -13,40 +19,66 @@ import {chromium} from 'playwright-core';
 
 import {serveFolder} from '../../tests/web/support/static_server.mjs';
 
-const [siteFolder, runsArgument = '15'] = process.argv.slice(2);
-if (!siteFolder) {
-  console.error('usage: node page_startup.mjs SITE_FOLDER [RUNS]');
+const [siteFolder, singleFile, barePages, runsArgument = '15'] = process.argv.slice(2);
+if (!barePages) {
+  console.error('usage: node page_startup.mjs SITE_FOLDER SINGLE_FILE BARE_PAGE_FOLDER [RUNS]');
   process.exit(2);
 }
 const runs = Number(runsArgument);
 const chromiumPath = process.env.QUIZ_CHROMIUM || '/usr/bin/chromium';
 
-// Marks the texts of Form1 for Element Timing as soon as they enter the
-// page, parsed or made by script: the last of them to be painted is the
-// moment the player sees the whole window.
-const markForm1 = () => {
+// Element Timing reports only elements that carry the attribute when they are
+// painted. The texts of a Form1 that the page brings along are marked in the
+// copies served here (a mutation observer may come after their first
+// paint); those made by a script are marked as they enter the page.
+const markWrittenTexts = (html) =>
+  html.replace(/<(span class="caption"|legend|span|button class="button control")([^>]*)>([^<]+)</g,
+      (all, tag, attributes, text) => `<${tag}${attributes} elementtiming="${text}">${text}<`);
+
+// Notes when the answer to a click (the quiz's notice, the bare page's line)
+// enters the page.
+const observePage = () => {
   new MutationObserver(() => {
     for (const element of document.querySelectorAll('.window .caption, .window legend, .window .answer span, .window .button')) {
       if (!element.hasAttribute('elementtiming')) element.setAttribute('elementtiming', element.textContent);
     }
+    if (window.inputTaken === undefined && document.querySelector('dialog.notice, #taken')) window.inputTaken = performance.now();
   }).observe(document, {childList: true, subtree: true});
 };
 const kForm1Texts = 7;  // caption, question, four answers, button
 
-async function timeToForm1(browser, url) {
+async function inFreshPage(browser, url, measure) {
   const context = await browser.newContext({viewport: {width: 1280, height: 720}});
   const page = await context.newPage();
-  await page.addInitScript(markForm1);
+  await page.addInitScript(observePage);
+  try {
+    return await measure(page, url);
+  } finally {
+    await context.close();
+  }
+}
+
+// The first paint of each of Form1's texts; the last of them is the moment
+// the player sees the whole window (the program's own elements, which take
+// over later, do not count again).
+async function form1Painted(page, url) {
   await page.goto(url);
-  const painted = await page.evaluate((count) => new Promise((resolve) => {
+  return page.evaluate((count) => new Promise((resolve) => {
     const times = new Map();
     new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) times.set(entry.identifier, entry.renderTime || entry.loadTime);
+      for (const entry of list.getEntries()) {
+        if (!times.has(entry.identifier)) times.set(entry.identifier, entry.renderTime || entry.loadTime);
+      }
       if (times.size >= count) resolve(Math.max(...times.values()));
     }).observe({type: 'element', buffered: true});
   }), kForm1Texts);
-  await context.close();
-  return painted;
+}
+
+async function firstInputTaken(page, url) {
+  await page.goto(url, {waitUntil: 'commit'});
+  await page.getByRole('button', {name: 'Button1'}).first().click();
+  await page.waitForFunction(() => window.inputTaken !== undefined);
+  return page.evaluate(() => window.inputTaken);
 }
 
 const median = (values) => {
@@ -54,22 +86,41 @@ const median = (values) => {
   const middle = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
+const quartiles = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return [sorted[Math.floor((sorted.length - 1) / 4)], sorted[Math.ceil((sorted.length - 1) * 3 / 4)]];
+};
 
-// The quiz's folder with the hand-written page beside it, served alike.
+// The quiz's folder with the two baselines beside it, served alike.
 const folder = await mkdtemp(join(tmpdir(), 'quiz-web-bench-'));
-const files = await readdir(siteFolder);
-for (const file of files) await copyFile(join(siteFolder, file), join(folder, file));
+const siteFiles = await readdir(siteFolder);
+for (const file of siteFiles) await copyFile(join(siteFolder, file), join(folder, file));
+for (const file of await readdir(barePages)) await copyFile(join(barePages, file), join(folder, file));
 await copyFile(join(dirname(fileURLToPath(import.meta.url)), 'handwritten_form1.html'), join(folder, 'handwritten.html'));
+for (const page of ['index.html', 'handwritten.html']) {
+  const marked = markWrittenTexts(await readFile(join(folder, page), 'utf8'));
+  if ((marked.match(/elementtiming=/g) ?? []).length < kForm1Texts) throw new Error(`${page} does not bring Form1 along as expected`);
+  await writeFile(join(folder, page), marked);
+}
 
 const server = await serveFolder(folder);
 const browser = await chromium.launch({executablePath: chromiumPath});
-const pages = {quiz: `${server.url}index.html`, handwritten: `${server.url}handwritten.html`};
-const times = {quiz: [], handwritten: []};
+const pairs = {
+  painted: {measure: form1Painted, pages: {quiz: 'index.html', baseline: 'handwritten.html'}},
+  taken: {measure: firstInputTaken, pages: {quiz: 'index.html', baseline: 'bare_click.html'}},
+};
+const times = {painted: {quiz: [], baseline: []}, taken: {quiz: [], baseline: []}};
 try {
-  // One unmeasured load each, so that both meet a started browser.
-  for (const url of Object.values(pages)) await timeToForm1(browser, url);
-  for (let run = 0; run < runs; ++run) {
-    for (const [name, url] of Object.entries(pages)) times[name].push(await timeToForm1(browser, url));
+  // One unmeasured load of each page, so that all meet a started browser.
+  for (const {measure, pages} of Object.values(pairs)) {
+    for (const page of Object.values(pages)) await inFreshPage(browser, server.url + page, measure);
+  }
+  for (let round = 0; round < runs; ++round) {
+    for (const [figure, {measure, pages}] of Object.entries(pairs)) {
+      // Each round in the other order, so that neither page always goes first.
+      const order = round % 2 ? ['baseline', 'quiz'] : ['quiz', 'baseline'];
+      for (const name of order) times[figure][name].push(await inFreshPage(browser, server.url + pages[name], measure));
+    }
   }
 } finally {
   await browser.close();
@@ -77,22 +128,38 @@ try {
   await rm(folder, {recursive: true});
 }
 
-let plain = 0;
-let compressed = 0;
-for (const file of files) {
-  const bytes = await readFile(join(siteFolder, file));
-  plain += bytes.length;
-  compressed += gzipSync(bytes, {level: 9}).length;
+const ms = (value) => value.toFixed(1).padStart(8);
+const spread = (values, format) => quartiles(values).map(format).join('-');
+console.log(`Web page start-up in headless Chromium, ${runs} interleaved rounds (ms; middle half of the runs)`);
+console.log(`${'page'.padEnd(42)}${'median'.padStart(8)}   middle half`);
+const rows = [
+  ['painted', 'quiz', 'Form1 painted: quiz (index.html)'],
+  ['painted', 'baseline', 'Form1 painted: hand-written static page'],
+  ['taken', 'quiz', 'first input taken: quiz (index.html)'],
+  ['taken', 'baseline', 'first input taken: bare Emscripten page'],
+];
+for (const [figure, name, label] of rows) {
+  const values = times[figure][name];
+  console.log(`${label.padEnd(42)}${ms(median(values))}   ${spread(values, (value) => value.toFixed(1))}`);
+}
+console.log('ratio (goal at most 1.10)                  of medians   per round, middle half');
+for (const [figure, label] of [['painted', 'Form1 painted / hand-written'], ['taken', 'input taken / bare Emscripten']]) {
+  const {quiz, baseline} = times[figure];
+  const perRound = quiz.map((value, round) => value / baseline[round]);
+  console.log(`${label.padEnd(42)}${(median(quiz) / median(baseline)).toFixed(2).padStart(8)}     ` +
+      `${spread(perRound, (value) => value.toFixed(2))}`);
 }
 
-const format = (ms) => ms.toFixed(1).padStart(10);
-console.log(`Navigation to Form1 painted in headless Chromium, ${runs} runs each (ms):`);
-console.log(`${'page'.padEnd(34)}${'median'.padStart(10)}${'fastest'.padStart(10)}${'slowest'.padStart(10)}`);
-for (const [name, label] of [['quiz', 'quiz (index.html, WebAssembly)'], ['handwritten', 'hand-written static Form1']]) {
-  const values = times[name];
-  console.log(`${label.padEnd(34)}${format(median(values))}${format(Math.min(...values))}${format(Math.max(...values))}`);
+const weigh = (bytes) => [bytes.length, gzipSync(bytes, {level: 9}).length];
+let folderPlain = 0;
+let folderCompressed = 0;
+for (const file of siteFiles) {
+  const [plain, compressed] = weigh(await readFile(join(siteFolder, file)));
+  folderPlain += plain;
+  folderCompressed += compressed;
 }
-console.log(`ratio of medians (goal at most 1.5): ${(median(times.quiz) / median(times.handwritten)).toFixed(2)}; ` +
-    `of the fastest runs: ${(Math.min(...times.quiz) / Math.min(...times.handwritten)).toFixed(2)}`);
-console.log(`page folder, ${files.length} files: ${(plain / 1024).toFixed(1)} KiB plain, ` +
-    `${(compressed / 1024).toFixed(1)} KiB gzip -9 (goal at most 250 KB)`);
+const [singlePlain, singleCompressed] = weigh(await readFile(singleFile));
+const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+console.log('size (goal at most 250 KB each)            plain      gzip -9');
+console.log(`${`page folder (${siteFiles.length} files)`.padEnd(42)}${kb(folderPlain).padStart(8)}   ${kb(folderCompressed)}`);
+console.log(`${basename(singleFile).padEnd(42)}${kb(singlePlain).padStart(8)}   ${kb(singleCompressed)}`);

@@ -24,17 +24,25 @@ function required(name) {
   return value;
 }
 
-// One browser and one server for a file of tests; each test gets a fresh page.
+export const siteFolder = () => required('QUIZ_WEB_SITE');
+
+// One browser and one server for a file of tests; each test gets a fresh
+// page, of the served folder or of another address (`url`).
 export async function startBrowser() {
-  const site = await serveFolder(required('QUIZ_WEB_SITE'));
+  const site = await serveFolder(siteFolder());
   const browser = await chromium.launch({executablePath: required('QUIZ_CHROMIUM')});
   return {
-    async open(contextOptions = {}) {
+    async open(contextOptions = {}, url = site.url) {
       const context = await browser.newContext({locale: 'de-DE', ...contextOptions});
       const page = await context.newPage();
       const quiz = new QuizPage(page, context);
-      await quiz.load(site.url);
+      await quiz.load(url);
       return quiz;
+    },
+    // A page not yet started: the test loads it and waits for what it expects.
+    async openBlank(contextOptions = {}) {
+      const context = await browser.newContext({locale: 'de-DE', ...contextOptions});
+      return new QuizPage(await context.newPage(), context);
     },
     async stop() {
       await browser.close();
@@ -52,8 +60,15 @@ export class QuizPage {
     page.on('console', (message) => { if (message.type() === 'error') this.errors.push(message.text()); });
   }
 
+  // The page arrives with Form1 written into it; the program takes it over
+  // once it runs, and only then does the window take input.
   async load(url) {
     await this.page.goto(url);
+    await this.started();
+  }
+
+  async started() {
+    await this.page.locator('.window[data-first-window]').waitFor({state: 'detached'});
     await this.window('Form1').waitFor({state: 'visible'});
   }
 
@@ -144,6 +159,35 @@ export class QuizPage {
     assert.equal(await this.page.locator('.window').count(), 0, 'windows are left after the end');
     assert.match(await status.textContent(), /^Das Programm ist beendet\. Neu starten: Seite neu laden$/);
     assert.equal(await status.getByRole('link', {name: 'Seite neu laden'}).count(), 1);
+  }
+
+  // Plays the three questions (choices: the answer's index or -1 for none;
+  // dismiss: how each notice goes) and checks every window, notice and the
+  // result view on the way.
+  async playGame({choices, dismiss}) {
+    let score = 0;
+    for (const [step, caption] of kQuestionOrder.entries()) {
+      assert.deepEqual(await this.visibleWindows(), [caption], `only ${caption} shows`);
+      const {question, answers} = kWindows[caption];
+      assert.deepEqual(await this.contents(caption), {question, answers, chosen: -1});
+
+      const choice = choices[step];
+      if (choice >= 0) {
+        await this.chooseByMouse(caption, choice);
+        assert.equal((await this.contents(caption)).chosen, choice);
+      }
+      await this.clickButton(caption);
+      const right = choice === kWindows[caption].right;
+      if (right) ++score;
+      assert.deepEqual(await this.readNotice(), {title: kProgramName, text: right ? 'Korrekt' : 'Falsch'});
+      await this.dismissNotice(dismiss[step]);
+    }
+
+    assert.deepEqual(await this.visibleWindows(), ['Form1']);
+    assert.equal(await this.resultLine(), `Sie haben ${score} Punkte erreicht!`);
+    assert.equal(await this.window('Form1').getByRole('button', {name: 'Button1'}).count(), 0, 'Button1 is gone');
+    // The first answer stays chosen in the result view.
+    assert.equal((await this.contents('Form1')).chosen, choices[0]);
   }
 
   async resultLine() {

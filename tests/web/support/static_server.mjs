@@ -13,15 +13,26 @@ const kTypes = {
   '.png': 'image/png',
 };
 
-// Resolves to {url, close()}; the server answers until closed.
-export function serveFolder(folder) {
+// Resolves to {url, close()}; the server answers until closed. `types` puts
+// other content types in place of kTypes' (as hosts that do not know .wasm
+// send it); `deliver(path, file)` may send something else than the file
+// itself: it resolves to {status, body, headers} or to nothing, and may take
+// its time, as a slow server does.
+export function serveFolder(folder, {types = {}, deliver = async () => undefined} = {}) {
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     if (path.endsWith('/')) path += 'index.html';
     const file = join(folder, normalize(path).replace(/^(\.\.[/\\])+/, ''));
+    const type = types[extname(file)] ?? kTypes[extname(file)] ?? 'application/octet-stream';
+    const sent = await deliver(path, file);
+    if (sent) {
+      response.writeHead(sent.status ?? 200, {'content-type': type, ...sent.headers});
+      response.end(sent.body ?? '');
+      return;
+    }
     try {
       const body = await readFile(file);
-      response.writeHead(200, {'content-type': kTypes[extname(file)] ?? 'application/octet-stream'});
+      response.writeHead(200, {'content-type': type});
       response.end(body);
     } catch {
       response.writeHead(404, {'content-type': 'text/plain'});
@@ -32,7 +43,10 @@ export function serveFolder(folder) {
     server.once('error', reject);
     server.listen(0, '127.0.0.1', () => resolve({
       url: `http://127.0.0.1:${server.address().port}/`,
-      close: () => new Promise((done) => server.close(done)),
+      close: () => new Promise((done) => {
+        server.closeAllConnections();
+        server.close(done);
+      }),
     }));
   });
 }

@@ -2,16 +2,6 @@
 
 namespace toolkit::web {
 
-TRect PlaceInParent(const TControl& control) {
-  TRect bounds = control.BoundsRect();
-  if (control.Parent() != nullptr) {
-    const TPoint origin = control.Parent()->ClientOrigin();
-    bounds.left += origin.x;
-    bounds.top += origin.y;
-  }
-  return bounds;
-}
-
 WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets), form_(form) {
   page::CreateWindow(Element(), form.Caption());
   BoundsChanged();

@@ -6,6 +6,7 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "page_geometry.h"
 #include "web_widgetset.h"
 
 namespace toolkit::web {
@@ -26,9 +27,6 @@ class WebFormPeer : public FormPeer, public PagePeer {
 
   TForm& form_;
 };
-
-// Positions count from the parent's client area.
-TRect PlaceInParent(const TControl& control);
 
 // What every control inside a window mirrors alike: its place, visibility
 // and enabled state. `PeerKind` is the core's peer class for the control.

@@ -1,54 +1,57 @@
 // Linked into the program's script ahead of Emscripten's own code: runs the
 // program in the page as a C run-time would, main() without arguments, then
 // exit() with what main returned, which releases the windows and ends the
-// program. The page's own line (#status) says what state the program is in
-// while no window shows.
+// program. What the page says when the program cannot start, stops or ends
+// is quizLoad's (load.js, in the page's head).
 const QuizPage = (() => {
-  const status = () => document.getElementById('status');
+  const controls = (window) => [...window.querySelectorAll('button, input')];
 
-  let failure = false;
-
-  function say(text, restartLink) {
-    const line = status();
-    line.textContent = text;
-    if (restartLink) {
-      const link = document.createElement('a');
-      link.href = location.href;
-      link.textContent = restartLink;
-      line.append(' ', link);
+  // The page was written with the first window in it, painted before any
+  // script ran. The program's own window, made alike, takes its place the
+  // moment it shows, and takes over what the player did there: the answer
+  // chosen and each press, as if done on it, and the focus.
+  function takeOverFirstWindow() {
+    const written = document.querySelector('.window[data-first-window]');
+    const own = document.querySelector('.window:not([data-first-window]):not([hidden])');
+    if (!written || !own) return;
+    const writtenControls = controls(written);
+    const ownControls = controls(own);
+    const counterpart = (control) => ownControls[writtenControls.indexOf(control)];
+    const focused = counterpart(document.activeElement);
+    written.remove();
+    if (focused) focused.focus();
+    for (const action of quizLoad.earlyActions()) {
+      const own = counterpart(action);
+      if (own) own.click();
     }
-    line.hidden = false;
   }
 
-  function programShown() {
-    status().hidden = true;
-  }
-
-  // The program ended by itself; after a failure the line keeps saying why.
-  function ended(status) {
-    if (failure) return;
-    if (status === 0) say('Das Programm ist beendet. Neu starten:', 'Seite neu laden');
-    else failed(`Status ${status}`);
-  }
-
-  function failed(reason) {
-    failure = true;
-    say(`Das Programm wurde wegen eines Fehlers beendet (${reason}).`, 'Seite neu laden');
-  }
-
-  return {programShown, ended, failed};
+  return {
+    programShown() {
+      takeOverFirstWindow();
+      document.getElementById('status').hidden = true;
+    },
+    ended(status) {
+      if (status === 0) quizLoad.programEnded();
+      else quizLoad.programFailed(`exit status ${status}`);
+    },
+    failed(reason) {
+      quizLoad.programFailed(reason);
+    },
+  };
 })();
 
 Object.assign(Module, {
   noInitialRun: true,
   // The program's own name: notices carry it as their title.
   thisProgram: 'project1.js',
-  // index.html started compiling project1.wasm before this script arrived.
+  // The page's head started compiling the WebAssembly before this script
+  // arrived, and has told the player already if that failed.
   instantiateWasm(imports, receiveInstance) {
     quizProgram
       .then((module) => WebAssembly.instantiate(module, imports))
       .then((instance) => receiveInstance(instance))
-      .catch((error) => QuizPage.failed(String(error)));
+      .catch((error) => quizLoad.wasmFailed(error));
     return {};
   },
   onRuntimeInitialized() {

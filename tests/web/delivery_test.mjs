@@ -1,0 +1,177 @@
+// The page however it reaches the player: quiz.html opened from the disk, the
+// folder from a web host that does not know .wasm, deliveries that break on
+// the way (each ends in one German sentence naming what is missing, with no
+// text over another), and the first window, written into the page, taking
+// input before the program runs.
+import assert from 'node:assert/strict';
+import {readFile} from 'node:fs/promises';
+import {join} from 'node:path';
+import {after, before, describe, it} from 'node:test';
+import {pathToFileURL} from 'node:url';
+
+import {assertNoAxeViolations} from './support/axe.mjs';
+import {siteFolder, startBrowser} from './support/quiz_page.mjs';
+import {serveFolder} from './support/static_server.mjs';
+
+const kGame = {choices: [0, 3, 1], dismiss: ['ok', 'escape', 'close']};
+
+function singleFile() {
+  const file = process.env.QUIZ_WEB_SINGLE_FILE;
+  if (!file) throw new Error('QUIZ_WEB_SINGLE_FILE is not set; run the browser tests through ctest (make test)');
+  return file;
+}
+
+// A server that sends the site as it is, but `path` as `send` makes it
+// from the file's bytes.
+const changing = (path, send) => async (requested, file) =>
+  requested === path ? send(await readFile(file)) : undefined;
+
+// Every piece of text the player can see, with its boxes on the screen and
+// whether it belongs to the element `selector`.
+function visibleTexts(page, selector) {
+  return page.evaluate((selector) => {
+    const message = document.querySelector(selector);
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    const texts = [];
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (!node.textContent.trim() || !node.parentElement.checkVisibility({visibilityProperty: true})) continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      const boxes = [...range.getClientRects()].map(({left, top, right, bottom}) => ({left, top, right, bottom}));
+      texts.push({text: node.textContent.trim(), inMessage: Boolean(message?.contains(node)), boxes});
+    }
+    return texts;
+  }, selector);
+}
+
+function assertNoOverlap(texts) {
+  const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+      Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+  for (const [index, first] of texts.entries()) {
+    for (const second of texts.slice(index + 1)) {
+      const clash = first.boxes.some((a) => second.boxes.some((b) => overlap(a, b)));
+      assert.ok(!clash, `"${first.text}" and "${second.text}" are drawn over each other`);
+    }
+  }
+}
+
+describe('the page however it is delivered', () => {
+  let browser;
+  before(async () => { browser = await startBrowser(); });
+  after(async () => { await browser.stop(); });
+
+  it('quiz.html opened from the disk plays a whole game', async () => {
+    const quiz = await browser.open({}, pathToFileURL(singleFile()).href);
+    await quiz.playGame(kGame);
+    await quiz.close();
+  });
+
+  it('the folder from a host that sends the WebAssembly as application/octet-stream plays a whole game', async () => {
+    const server = await serveFolder(siteFolder(), {types: {'.wasm': 'application/octet-stream'}});
+    try {
+      const quiz = await browser.open({}, server.url);
+      await quiz.playGame(kGame);
+      await quiz.close();
+    } finally {
+      await server.close();
+    }
+  });
+
+  // What goes wrong, and the words the sentence must hold.
+  const kBroken = [
+    {name: 'the script missing', deliver: changing('/project1.js', () => ({status: 404})),
+      says: /die Datei project1\.js auf dem Webserver fehlt \(Fehler 404\)/},
+    {name: 'the WebAssembly missing', deliver: changing('/project1.wasm', () => ({status: 404})),
+      says: /die Datei project1\.wasm auf dem Webserver fehlt \(Fehler 404\)/},
+    {name: 'the WebAssembly cut off', deliver: changing('/project1.wasm', (bytes) => ({body: bytes.subarray(0, bytes.length >> 1)})),
+      says: /die Datei project1\.wasm beschädigt oder unvollständig ist/},
+    {name: 'the WebAssembly replaced by an error page',
+      deliver: changing('/project1.wasm', () => ({body: '<!DOCTYPE html><title>Fehler</title><p>Die Seite ist umgezogen.'})),
+      says: /die Datei project1\.wasm beschädigt oder unvollständig ist/},
+    {name: 'the script cut off', deliver: changing('/project1.js', (bytes) => ({body: bytes.subarray(0, bytes.length >> 1)})),
+      says: /die Datei project1\.js beschädigt oder unvollständig ist/},
+    {name: 'the WebAssembly forbidden by the site\'s security policy',
+      deliver: changing('/index.html', (bytes) => ({body: bytes,
+        headers: {'content-security-policy': "script-src 'self' 'unsafe-inline'"}})),
+      says: /die Sicherheitsregeln der Website WebAssembly verbieten: .*'wasm-unsafe-eval'/},
+    {name: 'JavaScript switched off', context: {javaScriptEnabled: false}, message: '.noscript',
+      says: /weil JavaScript in diesem Browser ausgeschaltet ist/},
+    {name: 'a browser without WebAssembly', withoutWebAssembly: true, says: /weil dieser Browser kein WebAssembly ausführt/},
+    {name: 'index.html opened from the disk', fromDisk: true,
+      says: /weil index\.html direkt von der Festplatte geöffnet wurde: Öffnen Sie bitte quiz\.html/},
+  ];
+
+  for (const broken of kBroken) {
+    it(`${broken.name}: one German sentence says so`, async () => {
+      const server = await serveFolder(siteFolder(), {deliver: broken.deliver});
+      const quiz = await browser.openBlank(broken.context);
+      try {
+        if (broken.withoutWebAssembly) await quiz.page.addInitScript(() => { delete window.WebAssembly; });
+        await quiz.page.goto(broken.fromDisk ? pathToFileURL(join(siteFolder(), 'index.html')).href : server.url);
+        const selector = broken.message ?? '#status';
+        const message = quiz.page.locator(selector);
+        await message.filter({hasText: broken.says}).waitFor({state: 'visible', timeout: 10_000});
+
+        const sentence = (await message.textContent()).trim();
+        assert.match(sentence, /^Das Quiz kann nicht starten, weil [^:]+: [^:]+\.$/);
+        assert.doesNotMatch(sentence, /Error|Failed|fetch|MIME|status code|Seite neu laden/,
+            'the browser\'s own words go to the console, and a reload cannot help');
+        const texts = await visibleTexts(quiz.page, selector);
+        assert.deepEqual(texts.filter((text) => !text.inMessage).map((text) => text.text), [],
+            'nothing but the sentence shows');
+        assertNoOverlap(texts);
+        if (broken.context?.javaScriptEnabled === false) {
+          // axe-core needs timers: it audits the page as this browser parsed
+          // it, its <noscript> parts unwrapped, in a page that runs scripts.
+          const parsed = (await quiz.page.content()).replace(/<\/?noscript>/g, '').replace(/<script[^]*?<\/script>/g, '');
+          const replica = await browser.openBlank();
+          await replica.page.setContent(parsed);
+          await assertNoAxeViolations(replica.page, `when ${broken.name}`);
+          await replica.context.close();
+        } else {
+          await assertNoAxeViolations(quiz.page, `when ${broken.name}`);
+        }
+      } finally {
+        await quiz.context.close();
+        await server.close();
+      }
+    });
+  }
+
+  it('Form1 shows before the program runs, and the program takes over the answer and the press made there', async () => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const server = await serveFolder(siteFolder(), {
+      deliver: changing('/project1.wasm', async (bytes) => {
+        await held;
+        return {body: bytes};
+      }),
+    });
+    const quiz = await browser.openBlank();
+    try {
+      await quiz.page.goto(server.url);
+      const written = quiz.page.locator('.window[data-first-window]');
+      await written.waitFor({state: 'visible'});
+      const places = (window) => window.locator('.caption, legend, .answer span, .button')
+          .evaluateAll((texts) => texts.map((text) => [text.textContent, JSON.stringify(text.getBoundingClientRect())]));
+      const writtenPlaces = await places(written);
+      assert.equal(writtenPlaces.length, 7, 'the caption, the question, four answers and Button1 show');
+      assertNoOverlap(await visibleTexts(quiz.page, '.window'));
+      await assertNoAxeViolations(quiz.page, 'while the program loads');
+
+      await written.locator('.answer').nth(0).click();
+      await written.getByRole('button', {name: 'Button1'}).click();
+      release();
+      await quiz.started();
+      assert.deepEqual(await places(quiz.window('Form1')), writtenPlaces, 'the program\'s Form1 lies where the written one did');
+      assert.equal((await quiz.contents('Form1')).chosen, 0);
+      assert.deepEqual(await quiz.readNotice(), {title: 'project1', text: 'Korrekt'});
+      await quiz.dismissNotice('ok');
+      assert.deepEqual(await quiz.visibleWindows(), ['Form2']);
+      await quiz.close();
+    } finally {
+      release();
+      await server.close();
+    }
+  });
+});

@@ -1,0 +1,62 @@
+// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR FIRST_WINDOW_TOOL ICON_SVG SITE_INDEX SINGLE_FILE
+// Writes the quiz's page twice from the same template (PAGE_DIR/index.html):
+// SITE_INDEX for the served folder, beside the program's project1.js and
+// project1.wasm (in PROGRAM_DIR); and SINGLE_FILE, one self-contained page
+// with the style sheet, the program, its WebAssembly and the icon inside,
+// which plays when opened from the disk. Both carry the first window's
+// markup, as FIRST_WINDOW_TOOL (the program built for Node on a widget set
+// that prints it) writes it, so that the browser paints it before any script
+// runs.
+import {execFileSync} from 'node:child_process';
+import {readFile, writeFile} from 'node:fs/promises';
+import {join} from 'node:path';
+
+const [pageDir, programDir, firstWindowTool, iconFile, siteIndex, singleFile] = process.argv.slice(2);
+if (!singleFile) {
+  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR FIRST_WINDOW_TOOL ICON_SVG SITE_INDEX SINGLE_FILE');
+  process.exit(2);
+}
+
+// Each piece of the template is replaced exactly once: a template that no
+// longer has it must stop the build, not ship a page without it.
+function replaceOnce(text, piece, replacement) {
+  const at = text.indexOf(piece);
+  if (at < 0 || text.indexOf(piece, at + 1) >= 0) throw new Error(`the page template must hold "${piece}" exactly once`);
+  return text.slice(0, at) + replacement + text.slice(at + piece.length);
+}
+
+// Text inside <script> or <style> ends at the first "</script" or "</style"
+// and changes meaning around "<!--"; none may occur in what is put there.
+function inlined(text, tag) {
+  for (const breaker of [`</${tag}`, '<!--']) {
+    if (text.toLowerCase().includes(breaker)) throw new Error(`cannot write a text holding "${breaker}" into <${tag}>`);
+  }
+  return text;
+}
+
+const read = (file) => readFile(file, 'utf8');
+const firstWindow = execFileSync(process.execPath, [firstWindowTool], {encoding: 'utf8'});
+if (!firstWindow.includes('data-first-window')) throw new Error(`${firstWindowTool} wrote no window`);
+const [template, loader, style, program, wasm, icon] = await Promise.all([
+  read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
+  read(join(pageDir, 'quiz.css')), read(join(programDir, 'project1.js')),
+  readFile(join(programDir, 'project1.wasm')), readFile(iconFile),
+]);
+
+let page = replaceOnce(template, '@LOAD_JS@', inlined(loader.trimEnd(), 'script'));
+page = replaceOnce(page, '@FIRST_WINDOW@', firstWindow.trimEnd());
+await writeFile(siteIndex, page);
+
+const programTag = '<script src="project1.js" defer onerror="quizLoad.scriptFailed(\'project1.js\')" ' +
+    'onload="quizLoad.scriptArrived(\'project1.js\')"></script>\n';
+let single = replaceOnce(page, '<link rel="icon" href="icon.svg" type="image/svg+xml">',
+    `<link rel="icon" href="data:image/svg+xml;base64,${icon.toString('base64')}" type="image/svg+xml">`);
+// A home-screen icon only matters for a page on the web.
+single = replaceOnce(single, '<link rel="apple-touch-icon" href="icon.png">\n', '');
+single = replaceOnce(single, "quizLoad.fromServer('project1.wasm')", `quizLoad.fromText('${wasm.toString('base64')}')`);
+single = replaceOnce(single, '<link rel="stylesheet" href="quiz.css">', `<style>\n${inlined(style, 'style')}</style>`);
+// Inline scripts cannot wait for the page: the program's goes after it.
+single = replaceOnce(single, programTag, '');
+single = replaceOnce(single, '</body>',
+    `<script>\n${inlined(program, 'script')}</script>\n<script>quizLoad.scriptArrived('quiz.html');</script>\n</body>`);
+await writeFile(singleFile, single);

@@ -1,0 +1,174 @@
+// Written into the page's head, ahead of everything else: starts getting the
+// program's WebAssembly, and says in one German sentence why the quiz cannot
+// start when something it needs is missing, damaged or blocked. The browser's
+// own words go to the console only. Plain old JavaScript, so that even a
+// browser too old for the quiz can still say that it is.
+var quizLoad = (function () {
+  var host = 'Wer die Seite betreut, muss ';
+  var ended = false;
+
+  function sentence(reason, remedy) {
+    return 'Das Quiz kann nicht starten, weil ' + reason + ': ' + remedy;
+  }
+
+  // What the player reads in place of the quiz: every other element of the
+  // page (a window made before, a notice) goes, so that nothing overlaps it.
+  function say(text, offerReload) {
+    var line = document.getElementById('status');
+    line.textContent = text;
+    if (offerReload) {
+      var link = document.createElement('a');
+      link.href = location.href;
+      link.textContent = 'Seite neu laden';
+      line.append(' ', link);
+    }
+    var children = document.body.children;
+    for (var index = 0; index < children.length; ++index) {
+      if (children[index] !== line) children[index].hidden = true;
+    }
+    line.hidden = false;
+  }
+
+  function whenReady(action) {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', action);
+    else action();
+  }
+
+  function cannotStart(text, browserWords) {
+    if (ended) return;
+    ended = true;
+    if (browserWords !== undefined) console.error(String(browserWords));
+    whenReady(function () { say(text, false); });
+  }
+
+  function missing(file, status) {
+    cannotStart(sentence('die Datei ' + file + ' auf dem Webserver fehlt (Fehler ' + status + ')',
+                         host + 'alle Dateien des Quiz-Ordners hochladen.'));
+  }
+
+  function damaged(file, browserWords) {
+    cannotStart(sentence('die Datei ' + file + ' beschädigt oder unvollständig ist',
+                         host + 'sie noch einmal unverändert aus dem Paket hochladen.'), browserWords);
+  }
+
+  function notReached(file, browserWords) {
+    if (location.protocol === 'file:') {
+      cannotStart(sentence('index.html direkt von der Festplatte geöffnet wurde',
+                           'Öffnen Sie bitte quiz.html aus dem Paket, oder legen Sie den Ordner auf einen Webserver.'),
+                  browserWords);
+    } else {
+      cannotStart(sentence('der Browser die Datei ' + file + ' nicht laden konnte',
+                           'Prüfen Sie bitte die Internetverbindung und ob ein Inhaltsblocker die Seite sperrt, und laden Sie sie dann neu.'),
+                  browserWords);
+    }
+  }
+
+  // Why compiling or starting the WebAssembly failed.
+  function wasmFailed(error) {
+    var words = String(error && error.message || error);
+    if (/Content Security Policy|unsafe-eval|Refused to compile/i.test(words)) {
+      cannotStart(sentence('die Sicherheitsregeln der Website WebAssembly verbieten',
+                           host + "in ihrer Content-Security-Policy 'wasm-unsafe-eval' erlauben."), words);
+    } else if (error instanceof WebAssembly.LinkError) {
+      cannotStart(sentence('project1.js und project1.wasm nicht zueinander passen',
+                           host + 'beide aus demselben Paket hochladen.'), words);
+    } else {
+      damaged('project1.wasm', words);
+    }
+  }
+
+  // The program's promise once the player has been told why it cannot
+  // start: it never settles, so the program never starts.
+  function told() {
+    return new Promise(function () {});
+  }
+
+  // The served folder: compiled while it streams in where the server says
+  // what it is (application/wasm), from its bytes where the server does not.
+  function fromServer(file) {
+    if (ended) return null;
+    return fetch(file).then(function (response) {
+      if (!response.ok) {
+        missing(file, response.status);
+        return told();
+      }
+      var compiled = /^application\/wasm\b/.test(response.headers.get('Content-Type') || '')
+        ? WebAssembly.compileStreaming(response)
+        : response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+      return compiled.catch(function (error) {
+        wasmFailed(error);
+        return told();
+      });
+    }, function (error) {
+      notReached(file, error);
+      return told();
+    });
+  }
+
+  // The single file: the program travels inside the page, base64-encoded.
+  function fromText(base64) {
+    if (ended) return null;
+    var text = atob(base64);
+    var bytes = new Uint8Array(text.length);
+    for (var index = 0; index < text.length; ++index) bytes[index] = text.charCodeAt(index);
+    return WebAssembly.compile(bytes).catch(function (error) {
+      wasmFailed(error);
+      return told();
+    });
+  }
+
+  // The program's script did not come.
+  function scriptFailed(file) {
+    if (location.protocol === 'file:') {
+      notReached(file);
+      return;
+    }
+    fetch(file, {method: 'HEAD'}).then(function (response) {
+      if (response.ok) notReached(file, 'the script ' + file + ' was sent but not run');
+      else missing(file, response.status);
+    }, function (error) { notReached(file, error); });
+  }
+
+  // The script came but did not run to its end (cut off, or not a script).
+  function scriptArrived(file) {
+    if (typeof QuizPage === 'undefined') damaged(file, 'the script ' + file + ' did not define the quiz');
+  }
+
+  // The program stopped while it ran; reloading starts it afresh.
+  function programFailed(browserWords) {
+    if (ended) return;
+    ended = true;
+    console.error(String(browserWords));
+    say('Das Quiz ist wegen eines inneren Fehlers stehen geblieben: Laden Sie die Seite bitte neu.', true);
+  }
+
+  function programEnded() {
+    if (ended) return;
+    ended = true;
+    say('Das Programm ist beendet. Neu starten:', true);
+  }
+
+  // What the player does on the first window before the program runs (the
+  // page was written with it): each answer chosen and each press, in order,
+  // for the program to take over when it starts (start.js).
+  var earlyActions = [];
+  function keep(selector) {
+    return function (event) {
+      var target = event.target;
+      if (target.matches && target.matches(selector)) earlyActions.push(target);
+    };
+  }
+  document.addEventListener('change', keep('.window[data-first-window] input'), true);
+  document.addEventListener('click', keep('.window[data-first-window] button'), true);
+
+  if (typeof WebAssembly !== 'object' || typeof fetch !== 'function' || typeof Promise !== 'function') {
+    cannotStart(sentence('dieser Browser kein WebAssembly ausführt',
+                         'Öffnen Sie es bitte in einem aktuellen Firefox, Chrome, Edge oder Safari.'));
+  }
+
+  return {
+    fromServer: fromServer, fromText: fromText, scriptFailed: scriptFailed, scriptArrived: scriptArrived,
+    wasmFailed: wasmFailed, programFailed: programFailed, programEnded: programEnded,
+    earlyActions: function () { return earlyActions; },
+  };
+})();
