@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/control_classes.h"
+
 namespace toolkit {
 
 namespace {
@@ -108,6 +110,8 @@ void TRadioGroup::DeclareProperties(TPropertyList& properties) {
   resize_style("ChildSizing.ShrinkHorizontal", &TControlChildSizing::ShrinkHorizontal, sizing);
   resize_style("ChildSizing.ShrinkVertical", &TControlChildSizing::ShrinkVertical, sizing);
 }
+
+void RegisterExtCtrls(TControlClasses& classes) { classes.Register<TRadioGroup>(); }
 
 std::unique_ptr<ControlPeer> TRadioGroup::CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) {
   return widget_set.CreateRadioGroupPeer(*this, *parent_peer);

@@ -10,6 +10,8 @@
 
 namespace toolkit {
 
+class TControlClasses;
+
 class TRadioGroup : public TWinControl {
  public:
   static constexpr const char* kClassName = "TRadioGroup";
@@ -54,5 +56,8 @@ class TRadioGroup : public TWinControl {
   bool auto_fill_ = false;
   TControlChildSizing child_sizing_;
 };
+
+// Lets window descriptions create TRadioGroup by name.
+void RegisterExtCtrls(TControlClasses& classes);
 
 }  // namespace toolkit
