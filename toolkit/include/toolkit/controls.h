@@ -85,14 +85,20 @@ class TControl : public TComponent {
 
   // Tells the peer, if there is one, what changed:
   // NotifyPeer(&ControlPeer::CaptionChanged). Each class names changes of the
-  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer).
+  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer);
+  // a peer of another kind is a mistake in that class (std::logic_error).
   template <class PeerKind>
   void NotifyPeer(void (PeerKind::*changed)()) {
-    if (peer_ != nullptr) (static_cast<PeerKind&>(*peer_).*changed)();
+    if (peer_ == nullptr) return;
+    auto* peer = dynamic_cast<PeerKind*>(peer_.get());
+    if (peer == nullptr) RefusePeerKind();
+    (peer->*changed)();
   }
 
  private:
   friend class TWinControl;
+
+  [[noreturn]] void RefusePeerKind() const;
 
   TWinControl* parent_ = nullptr;
   TRect bounds_;
@@ -130,6 +136,8 @@ class TWinControl : public TControl {
 
  protected:
   TWinControl() = default;
+  // Stores both at once and tells the peer once (BoundsChanged covers both).
+  void SetBoundsAndClientSize(const TRect& bounds, TSize client_size);
   void CreateChildPeers() override;
   void DestroyPeer() override;
 
