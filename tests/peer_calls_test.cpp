@@ -132,6 +132,18 @@ TEST_P(EachSetter, SendsTheOneCallThatNamesTheChangeAndNothingForTheSameValue) {
 INSTANTIATE_TEST_SUITE_P(Table, EachSetter, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Show is not a setter: it shows a hidden window and raises it, and it raises
+// a shown one again.
+TEST_F(PeerCalls, ShowingAWindowShowsAndRaisesIt) {
+  form->Hide();
+  player->RecordPeerCalls();
+  form->Show();
+  EXPECT_EQ(player->PeerCalls(), (std::vector<std::string>{"Form1.VisibleChanged", "Form1.BringToFront"}));
+  player->RecordPeerCalls();
+  form->Show();
+  EXPECT_EQ(player->PeerCalls(), std::vector<std::string>{"Form1.BringToFront"});
+}
+
 // A radio group whose CreatePeer hands out the wrong kind of peer: a change
 // only a radio group's peer understands must be refused, not sent blindly.
 class GroupWithAPlainPeer : public toolkit::TRadioGroup {
