@@ -20,7 +20,8 @@ class TControlClasses {
 
   template <class TControlClass>
   void Register() {
-    Register(TControlClass::kClassName, []() -> std::unique_ptr<TControl> { return std::make_unique<TControlClass>(); });
+    Register(TControlClass::kClassName,
+             []() -> std::unique_ptr<TControl> { return std::make_unique<TControlClass>(); });
   }
   void Register(std::string name, Factory make);
 
