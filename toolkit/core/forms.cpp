@@ -23,7 +23,7 @@ void TForm::Close() {
 }
 
 void TForm::CloseRequested() {
-  if (!Visible() || (Application != nullptr && Application->ModalNoticeOpen())) return;
+  if (!AcceptsInput()) return;
   Close();
 }
 

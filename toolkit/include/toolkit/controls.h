@@ -58,8 +58,12 @@ class TControl : public TComponent {
   bool ParentColor() const { return parent_color_; }
   void SetParentColor(bool parent_color) { parent_color_ = parent_color; }
 
-  // Whether input from the player may reach this control now: it is shown and
-  // enabled, and no modal notice is open.
+  // Whether input from the player may reach this control now. The one rule
+  // for every input, a window's own included: the control and everything it
+  // sits in, up to and including its window, are shown and enabled, and no
+  // modal notice is open. So a hidden or disabled window takes nothing: no
+  // click or choice inside it, and no request to close it either
+  // (TForm::CloseRequested asks the window's AcceptsInput).
   bool AcceptsInput() const;
 
   // Lists the properties a window description may set on this class (each
