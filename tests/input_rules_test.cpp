@@ -1,7 +1,8 @@
 // The core decides whether player input may reach a control: a widget set
 // hands over every click, choice and close request it gets, and the core
-// turns away those aimed at a hidden window, a hidden or disabled control,
-// or anything while the modal notice is open.
+// turns away those aimed at a hidden or disabled window, a hidden or disabled
+// control or a control inside a disabled group, or anything while the modal
+// notice is open (the rule written at TControl::AcceptsInput).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +17,15 @@ namespace {
 using toolkit::Application;
 
 enum class Input { Click, ChooseItem, CloseRequested };
-enum class State { Ready, HiddenWindow, HiddenControl, DisabledControl, NoticeOpen };
+enum class State {
+  Ready,
+  HiddenWindow,
+  DisabledWindow,
+  HiddenControl,
+  DisabledControl,
+  DisabledGroup,
+  NoticeOpen,
+};
 
 struct InputCase {
   const char* name;
@@ -33,14 +42,19 @@ const InputCase kCases[] = {
     {"ClickOnAHiddenButton", Input::Click, State::HiddenControl, false},
     {"ClickOnADisabledButton", Input::Click, State::DisabledControl, false},
     {"ClickWhileTheNoticeIsOpen", Input::Click, State::NoticeOpen, false},
+    {"ClickOnADisabledWindow", Input::Click, State::DisabledWindow, false},
+    {"ClickInsideADisabledGroup", Input::Click, State::DisabledGroup, false},
     {"ChoiceReachesAReadyGroup", Input::ChooseItem, State::Ready, true},
     {"ChoiceOnAHiddenWindow", Input::ChooseItem, State::HiddenWindow, false},
     {"ChoiceInAHiddenGroup", Input::ChooseItem, State::HiddenControl, false},
     {"ChoiceInADisabledGroup", Input::ChooseItem, State::DisabledControl, false},
     {"ChoiceWhileTheNoticeIsOpen", Input::ChooseItem, State::NoticeOpen, false},
+    {"ChoiceOnADisabledWindow", Input::ChooseItem, State::DisabledWindow, false},
+    {"ChoiceInsideADisabledGroup", Input::ChooseItem, State::DisabledGroup, false},
     {"CloseRequestReachesAShownWindow", Input::CloseRequested, State::Ready, true},
     {"CloseRequestOfAHiddenWindow", Input::CloseRequested, State::HiddenWindow, false},
     {"CloseRequestWhileTheNoticeIsOpen", Input::CloseRequested, State::NoticeOpen, false},
+    {"CloseRequestOfADisabledWindow", Input::CloseRequested, State::DisabledWindow, false},
 };
 
 // The main window holds a button and a radio group.
@@ -92,8 +106,15 @@ TEST_P(InputRules, CoreDecidesWhetherInputIsTaken) {
   switch (c.state) {
     case State::Ready: break;
     case State::HiddenWindow: form->Hide(); break;
+    case State::DisabledWindow: form->SetEnabled(false); break;
     case State::HiddenControl: Target(c.input).SetVisible(false); break;
     case State::DisabledControl: Target(c.input).SetEnabled(false); break;
+    case State::DisabledGroup: {
+      auto& outer = AddControl<toolkit::TRadioGroup>();
+      Target(c.input).SetParent(&outer);
+      outer.SetEnabled(false);
+      break;
+    }
     case State::NoticeOpen:
       player->OnNotice = [&](const toolkit::headless::Notice&) { Deliver(c.input); };
       player->Dismiss();

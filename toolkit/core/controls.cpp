@@ -104,6 +104,11 @@ void TControl::DestroyPeer() {
   measurer_ = nullptr;
 }
 
+void TControl::RefusePeerKind() const {
+  throw std::logic_error("the peer of '" + Name() + "' (a " + ClassName() +
+                         ") is of another kind than the change it is told of needs");
+}
+
 const TextMeasurer& TControl::Measurer() const {
   if (measurer_ == nullptr) {
     throw std::logic_error("the control '" + Name() + "' has no native peer yet, so no widget set can measure its texts");
@@ -131,9 +136,12 @@ void TWinControl::DeclareProperties(TPropertyList& properties) {
   properties.Integer("ClientHeight", 0, kLargestCoordinate, [this](int height) { SetClientHeight(height); });
 }
 
-void TWinControl::SetClientSize(TSize size) {
-  if (size == client_size_) return;
-  client_size_ = size;
+void TWinControl::SetClientSize(TSize size) { SetBoundsAndClientSize(BoundsRect(), size); }
+
+void TWinControl::SetBoundsAndClientSize(const TRect& bounds, TSize client_size) {
+  if (bounds == bounds_ && client_size == client_size_) return;
+  bounds_ = bounds;
+  client_size_ = client_size;
   NotifyPeer(&ControlPeer::BoundsChanged);
 }
 

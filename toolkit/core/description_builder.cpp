@@ -1,21 +1,28 @@
 #include <algorithm>
 #include <cctype>
-#include <functional>
-#include <map>
 #include <set>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
+#include "toolkit/control_classes.h"
 #include "toolkit/description.h"
-#include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/resources.h"
-#include "toolkit/stdctrls.h"
 
 namespace toolkit {
 
 namespace {
+
+// "A, B or C".
+std::string OneOf(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
 
 class FormBuilder {
  public:
@@ -48,16 +55,12 @@ class FormBuilder {
   }
 
   std::unique_ptr<TControl> CreateControl(const ObjectDescription& object) const {
-    static const std::map<std::string, std::function<std::unique_ptr<TControl>()>, std::less<>> kClasses{
-        {TButton::kClassName, [] { return std::make_unique<TButton>(); }},
-        {TLabel::kClassName, [] { return std::make_unique<TLabel>(); }},
-        {TRadioGroup::kClassName, [] { return std::make_unique<TRadioGroup>(); }},
-    };
-    const auto found = kClasses.find(object.class_name);
-    if (found == kClasses.end()) {
-      Fail(object.line, "unknown class '" + object.class_name + "' (expected TButton, TLabel or TRadioGroup)");
+    std::unique_ptr<TControl> control = ControlClasses().Create(object.class_name);
+    if (control == nullptr) {
+      Fail(object.line, "unknown class '" + object.class_name + "' (expected " +
+                            OneOf(ControlClasses().Names()) + ")");
     }
-    return found->second();
+    return control;
   }
 
   void BuildChild(const ObjectDescription& object, TWinControl& parent) {

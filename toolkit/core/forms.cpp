@@ -23,7 +23,7 @@ void TForm::Close() {
 }
 
 void TForm::CloseRequested() {
-  if (!Visible() || (Application != nullptr && Application->ModalNoticeOpen())) return;
+  if (!AcceptsInput()) return;
   Close();
 }
 
@@ -32,15 +32,9 @@ void TForm::SetVisible(bool visible) {
   TWinControl::SetVisible(visible);
 }
 
-void TForm::SetClientSize(TSize size) {
-  TWinControl::SetClientSize(size);
-  TControl::SetBounds({Left(), Top(), size.width, size.height});
-}
+void TForm::SetClientSize(TSize size) { SetBoundsAndClientSize({Left(), Top(), size.width, size.height}, size); }
 
-void TForm::SetBounds(const TRect& bounds) {
-  TControl::SetBounds(bounds);
-  TWinControl::SetClientSize({bounds.width, bounds.height});
-}
+void TForm::SetBounds(const TRect& bounds) { SetBoundsAndClientSize(bounds, {bounds.width, bounds.height}); }
 
 void TForm::DeclarePublished(TPublished& /*published*/) {}
 

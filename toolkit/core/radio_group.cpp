@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/control_classes.h"
+
 namespace toolkit {
 
 namespace {
@@ -11,6 +13,7 @@ constexpr int kRadioMarkHeight = 4;
 }  // namespace
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {
+  if (items == items_) return;
   items_ = std::move(items);
   if (item_index_ >= static_cast<int>(items_.size())) item_index_ = -1;
   NotifyPeer(&RadioGroupPeer::ItemsChanged);
@@ -30,6 +33,12 @@ void TRadioGroup::ChooseItem(int index) {
     return;
   }
   SetItemIndex(index);
+}
+
+void TRadioGroup::SetChildSizing(const TControlChildSizing& sizing) {
+  if (sizing == child_sizing_) return;
+  child_sizing_ = sizing;
+  NotifyPeer(&RadioGroupPeer::LayoutChanged);
 }
 
 void TRadioGroup::SetAutoFill(bool auto_fill) {
@@ -59,20 +68,6 @@ TPoint TRadioGroup::ClientOrigin() const {
   return {border, std::max(0, Height() - ClientHeight() - border)};
 }
 
-// The answers sit in the client area, which starts where the frame leaves
-// room: a new size or frame moves them.
-void TRadioGroup::SetBounds(const TRect& bounds) {
-  if (bounds == BoundsRect()) return;
-  TWinControl::SetBounds(bounds);
-  NotifyPeer(&RadioGroupPeer::LayoutChanged);
-}
-
-void TRadioGroup::SetClientSize(TSize size) {
-  if (size == TSize{ClientWidth(), ClientHeight()}) return;
-  TWinControl::SetClientSize(size);
-  NotifyPeer(&RadioGroupPeer::LayoutChanged);
-}
-
 void TRadioGroup::DeclareProperties(TPropertyList& properties) {
   TWinControl::DeclareProperties(properties);
   properties.Strings("Items.Strings", [this](std::vector<std::string> items) { SetItems(std::move(items)); });
@@ -83,31 +78,39 @@ void TRadioGroup::DeclareProperties(TPropertyList& properties) {
                                  [this](int index) { SetItemIndex(index); }},
                   true});
 
-  TControlChildSizing& sizing = child_sizing_;
+  // Each ChildSizing property changes one member of the settings.
+  const auto sizing_member = [this](auto TControlChildSizing::*member) {
+    return [this, member](auto value) {
+      TControlChildSizing sizing = child_sizing_;
+      sizing.*member = value;
+      SetChildSizing(sizing);
+    };
+  };
   properties.Integer("ChildSizing.LeftRightSpacing", 0, kLargestCoordinate,
-                     [&sizing](int spacing) { sizing.LeftRightSpacing = spacing; });
+                     sizing_member(&TControlChildSizing::LeftRightSpacing));
   properties.Integer("ChildSizing.TopBottomSpacing", 0, kLargestCoordinate,
-                     [&sizing](int spacing) { sizing.TopBottomSpacing = spacing; });
+                     sizing_member(&TControlChildSizing::TopBottomSpacing));
   properties.Integer("ChildSizing.HorizontalSpacing", 0, kLargestCoordinate,
-                     [&sizing](int spacing) { sizing.HorizontalSpacing = spacing; });
+                     sizing_member(&TControlChildSizing::HorizontalSpacing));
   properties.Integer("ChildSizing.VerticalSpacing", 0, kLargestCoordinate,
-                     [&sizing](int spacing) { sizing.VerticalSpacing = spacing; });
+                     sizing_member(&TControlChildSizing::VerticalSpacing));
   properties.Integer("ChildSizing.ControlsPerLine", 0, kLargestCoordinate,
-                     [&sizing](int count) { sizing.ControlsPerLine = count; });
+                     sizing_member(&TControlChildSizing::ControlsPerLine));
   properties.Named<TControlChildrenLayout>("ChildSizing.Layout", ChildrenLayoutFromName,
                                            "a layout such as cclLeftToRightThenTopToBottom",
-                                           [&sizing](TControlChildrenLayout layout) { sizing.Layout = layout; });
-  const auto resize_style = [&properties](std::string name, TChildControlResizeStyle TControlChildSizing::*member,
-                                          TControlChildSizing& target) {
+                                           sizing_member(&TControlChildSizing::Layout));
+  const auto resize_style = [&properties, &sizing_member](std::string name,
+                                                          TChildControlResizeStyle TControlChildSizing::*member) {
     properties.Named<TChildControlResizeStyle>(std::move(name), ResizeStyleFromName,
-                                               "a resize style such as crsScaleChilds",
-                                               [&target, member](TChildControlResizeStyle style) { target.*member = style; });
+                                               "a resize style such as crsScaleChilds", sizing_member(member));
   };
-  resize_style("ChildSizing.EnlargeHorizontal", &TControlChildSizing::EnlargeHorizontal, sizing);
-  resize_style("ChildSizing.EnlargeVertical", &TControlChildSizing::EnlargeVertical, sizing);
-  resize_style("ChildSizing.ShrinkHorizontal", &TControlChildSizing::ShrinkHorizontal, sizing);
-  resize_style("ChildSizing.ShrinkVertical", &TControlChildSizing::ShrinkVertical, sizing);
+  resize_style("ChildSizing.EnlargeHorizontal", &TControlChildSizing::EnlargeHorizontal);
+  resize_style("ChildSizing.EnlargeVertical", &TControlChildSizing::EnlargeVertical);
+  resize_style("ChildSizing.ShrinkHorizontal", &TControlChildSizing::ShrinkHorizontal);
+  resize_style("ChildSizing.ShrinkVertical", &TControlChildSizing::ShrinkVertical);
 }
+
+void RegisterExtCtrls(TControlClasses& classes) { classes.Register<TRadioGroup>(); }
 
 std::unique_ptr<ControlPeer> TRadioGroup::CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) {
   return widget_set.CreateRadioGroupPeer(*this, *parent_peer);

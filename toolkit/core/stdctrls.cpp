@@ -1,5 +1,7 @@
 #include "toolkit/stdctrls.h"
 
+#include "toolkit/control_classes.h"
+
 namespace toolkit {
 
 void TButton::Click() {
@@ -41,6 +43,11 @@ void TLabel::AdjustSize() {
 void TLabel::DeclareProperties(TPropertyList& properties) {
   TControl::DeclareProperties(properties);
   properties.Boolean("AutoSize", [this](bool auto_size) { SetAutoSize(auto_size); });
+}
+
+void RegisterStdCtrls(TControlClasses& classes) {
+  classes.Register<TButton>();
+  classes.Register<TLabel>();
 }
 
 std::unique_ptr<ControlPeer> TLabel::CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) {

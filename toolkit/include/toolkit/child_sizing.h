@@ -37,6 +37,7 @@ struct TControlChildSizing {
   TChildControlResizeStyle ShrinkVertical = TChildControlResizeStyle::crsAnchorAligning;
   TControlChildrenLayout Layout = TControlChildrenLayout::cclNone;
   int ControlsPerLine = 0;
+  bool operator==(const TControlChildSizing&) const = default;
 };
 
 // Places children of the given preferred sizes inside a client area of the

@@ -58,8 +58,12 @@ class TControl : public TComponent {
   bool ParentColor() const { return parent_color_; }
   void SetParentColor(bool parent_color) { parent_color_ = parent_color; }
 
-  // Whether input from the player may reach this control now: it is shown and
-  // enabled, and no modal notice is open.
+  // Whether input from the player may reach this control now. The one rule
+  // for every input, a window's own included: the control and everything it
+  // sits in, up to and including its window, are shown and enabled, and no
+  // modal notice is open. So a hidden or disabled window takes nothing: no
+  // click or choice inside it, and no request to close it either
+  // (TForm::CloseRequested asks the window's AcceptsInput).
   bool AcceptsInput() const;
 
   // Lists the properties a window description may set on this class (each
@@ -85,14 +89,20 @@ class TControl : public TComponent {
 
   // Tells the peer, if there is one, what changed:
   // NotifyPeer(&ControlPeer::CaptionChanged). Each class names changes of the
-  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer).
+  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer);
+  // a peer of another kind is a mistake in that class (std::logic_error).
   template <class PeerKind>
   void NotifyPeer(void (PeerKind::*changed)()) {
-    if (peer_ != nullptr) (static_cast<PeerKind&>(*peer_).*changed)();
+    if (peer_ == nullptr) return;
+    auto* peer = dynamic_cast<PeerKind*>(peer_.get());
+    if (peer == nullptr) RefusePeerKind();
+    (peer->*changed)();
   }
 
  private:
   friend class TWinControl;
+
+  [[noreturn]] void RefusePeerKind() const;
 
   TWinControl* parent_ = nullptr;
   TRect bounds_;
@@ -130,6 +140,8 @@ class TWinControl : public TControl {
 
  protected:
   TWinControl() = default;
+  // Stores both at once and tells the peer once (BoundsChanged covers both).
+  void SetBoundsAndClientSize(const TRect& bounds, TSize client_size);
   void CreateChildPeers() override;
   void DestroyPeer() override;
 

@@ -10,6 +10,8 @@
 
 namespace toolkit {
 
+class TControlClasses;
+
 class TRadioGroup : public TWinControl {
  public:
   static constexpr const char* kClassName = "TRadioGroup";
@@ -28,8 +30,8 @@ class TRadioGroup : public TWinControl {
   bool AutoFill() const { return auto_fill_; }
   void SetAutoFill(bool auto_fill);
 
-  TControlChildSizing& ChildSizing() { return child_sizing_; }
   const TControlChildSizing& ChildSizing() const { return child_sizing_; }
+  void SetChildSizing(const TControlChildSizing& sizing);
 
   // Where each answer's radio button sits, relative to the client area,
   // measured with the widget set that made the peer (an error without one).
@@ -37,10 +39,8 @@ class TRadioGroup : public TWinControl {
 
   // The frame takes the difference between the bounds and the client size:
   // an equal border on three sides and the caption's band on top.
+  // A new size moves the answers too; the peer's BoundsChanged places them.
   TPoint ClientOrigin() const override;
-
-  void SetBounds(const TRect& bounds) override;
-  void SetClientSize(TSize size) override;
 
   bool AcceptsControls() const override { return true; }
   void DeclareProperties(TPropertyList& properties) override;
@@ -54,5 +54,8 @@ class TRadioGroup : public TWinControl {
   bool auto_fill_ = false;
   TControlChildSizing child_sizing_;
 };
+
+// Lets window descriptions create TRadioGroup by name.
+void RegisterExtCtrls(TControlClasses& classes);
 
 }  // namespace toolkit

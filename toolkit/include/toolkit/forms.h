@@ -27,7 +27,8 @@ class TForm : public TWinControl {
   void Hide();
   // Closing the main window ends the program; any other window is hidden.
   void Close();
-  // The player asked to close the window through its frame.
+  // The player asked to close the window through its frame; closes it only
+  // while the window takes input (TControl::AcceptsInput).
   void CloseRequested();
 
   void SetVisible(bool visible) override;

@@ -7,6 +7,8 @@
 
 namespace toolkit {
 
+class TControlClasses;
+
 class TButton : public TWinControl {
  public:
   static constexpr const char* kClassName = "TButton";
@@ -49,5 +51,8 @@ class TLabel : public TControl {
   bool auto_size_ = true;
   bool size_pending_ = false;  // the text changed while there was no peer
 };
+
+// Lets window descriptions create TButton and TLabel by name.
+void RegisterStdCtrls(TControlClasses& classes);
 
 }  // namespace toolkit

@@ -7,8 +7,9 @@
 // changed (BoundsChanged, CaptionChanged, ...). It then reads the new value
 // from its control and updates just that on the native widget. Every such
 // call does nothing unless the peer overrides it, so a peer overrides only
-// what its native widget shows. A new peer shows its control's state as it
-// is when made (no change calls follow for it). A control's bounds count
+// what its native widget shows. One change of a property sends one call,
+// and setting the value a property has already sends none. A new peer shows
+// its control's state as it is when made (no change calls follow for it). A control's bounds count
 // from its parent's client area (TWinControl::ClientOrigin); a form's
 // position is its frame's, its size its client area's.
 //
@@ -49,7 +50,9 @@ class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
 
-  // BoundsRect changed (for containers, also the client size).
+  // BoundsRect changed (for containers, also the client size; a radio
+  // group's peer then places its answers anew, since they sit in the client
+  // area).
   virtual void BoundsChanged() {}
   virtual void CaptionChanged() {}
   // Visible changed; for a form: it was shown or hidden.
@@ -69,7 +72,8 @@ class RadioGroupPeer : public ControlPeer {
  public:
   // The list of answers changed: there are other native buttons now.
   virtual void ItemsChanged() {}
-  // Where the answers sit changed (TRadioGroup::ItemBounds): the same native
+  // Where the answers sit changed for another reason than the bounds
+  // (AutoFill, ChildSizing; see TRadioGroup::ItemBounds): the same native
   // buttons move.
   virtual void LayoutChanged() {}
   // Which answer is chosen changed, or a refused choice must be undone on

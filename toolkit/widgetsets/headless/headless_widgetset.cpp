@@ -12,19 +12,42 @@ namespace toolkit::headless {
 
 namespace {
 
-class HeadlessFormPeer : public FormPeer {
+// Nothing to mirror, the core holds every value; each peer only records the
+// calls it hears, for tests of what the core tells the peers.
+template <class PeerKind>
+class RecordingPeer : public PeerKind {
  public:
-  HeadlessFormPeer(HeadlessWidgetSet& widget_set, TForm& form) : widget_set_(widget_set), form_(form) {}
-  void VisibleChanged() override { widget_set_.Record((form_.Visible() ? "show " : "hide ") + form_.Name()); }
+  RecordingPeer(HeadlessWidgetSet& widget_set, const TControl& control) : widget_set_(widget_set), control_(control) {}
+  void BoundsChanged() override { Heard("BoundsChanged"); }
+  void CaptionChanged() override { Heard("CaptionChanged"); }
+  void VisibleChanged() override { Heard("VisibleChanged"); }
+  void EnabledChanged() override { Heard("EnabledChanged"); }
+  void TabOrderChanged() override { Heard("TabOrderChanged"); }
 
- private:
+ protected:
+  void Heard(const char* call) { widget_set_.RecordPeerCall(control_.Name() + "." + call); }
+
   HeadlessWidgetSet& widget_set_;
-  TForm& form_;
+  const TControl& control_;
 };
 
-// Controls inside a window: nothing to mirror, the core holds every value.
-class HeadlessControlPeer : public ControlPeer {};
-class HeadlessRadioGroupPeer : public RadioGroupPeer {};
+class HeadlessFormPeer : public RecordingPeer<FormPeer> {
+ public:
+  HeadlessFormPeer(HeadlessWidgetSet& widget_set, TForm& form) : RecordingPeer(widget_set, form) {}
+  void VisibleChanged() override {
+    RecordingPeer::VisibleChanged();
+    widget_set_.Record((control_.Visible() ? "show " : "hide ") + control_.Name());
+  }
+  void BringToFront() override { Heard("BringToFront"); }
+};
+
+class HeadlessRadioGroupPeer : public RecordingPeer<RadioGroupPeer> {
+ public:
+  using RecordingPeer::RecordingPeer;
+  void ItemsChanged() override { Heard("ItemsChanged"); }
+  void LayoutChanged() override { Heard("LayoutChanged"); }
+  void ItemIndexChanged() override { Heard("ItemIndexChanged"); }
+};
 
 int Characters(std::string_view text) {
   int count = 0;
@@ -149,17 +172,25 @@ std::unique_ptr<FormPeer> HeadlessWidgetSet::CreateFormPeer(TForm& form) {
   return std::make_unique<HeadlessFormPeer>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateButtonPeer(TButton& /*button*/, ControlPeer& /*parent*/) {
-  return std::make_unique<HeadlessControlPeer>();
+std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
+  return std::make_unique<RecordingPeer<ControlPeer>>(*this, button);
 }
 
-std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateLabelPeer(TLabel& /*label*/, ControlPeer& /*parent*/) {
-  return std::make_unique<HeadlessControlPeer>();
+std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
+  return std::make_unique<RecordingPeer<ControlPeer>>(*this, label);
 }
 
-std::unique_ptr<RadioGroupPeer> HeadlessWidgetSet::CreateRadioGroupPeer(TRadioGroup& /*group*/,
-                                                                         ControlPeer& /*parent*/) {
-  return std::make_unique<HeadlessRadioGroupPeer>();
+std::unique_ptr<RadioGroupPeer> HeadlessWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) {
+  return std::make_unique<HeadlessRadioGroupPeer>(*this, group);
+}
+
+void HeadlessWidgetSet::RecordPeerCalls() {
+  peer_calls_.clear();
+  recording_peer_calls_ = true;
+}
+
+void HeadlessWidgetSet::RecordPeerCall(std::string call) {
+  if (recording_peer_calls_) peer_calls_.push_back(std::move(call));
 }
 
 }  // namespace toolkit::headless

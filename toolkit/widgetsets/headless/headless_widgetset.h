@@ -59,6 +59,13 @@ class HeadlessWidgetSet : public WidgetSet {
   // Called when a notice opens, before it waits for its dismissal.
   std::function<void(const Notice&)> OnNotice;
 
+  // The calls the core makes on the peers from now on, one line each:
+  // "Button1.CaptionChanged", "RadioGroup1.ItemsChanged" (the journal keeps
+  // what a player sees, this what the core told the native side).
+  void RecordPeerCalls();
+  const std::vector<std::string>& PeerCalls() const { return peer_calls_; }
+  void RecordPeerCall(std::string call);
+
   void SetExecutablePath(std::string path) { executable_path_ = std::move(path); }
   void Record(std::string line) { journal_.push_back(std::move(line)); }
 
@@ -96,6 +103,8 @@ class HeadlessWidgetSet : public WidgetSet {
   std::deque<Action> script_;
   std::vector<std::string> journal_;
   std::vector<Notice> notices_;
+  std::vector<std::string> peer_calls_;
+  bool recording_peer_calls_ = false;
   std::string executable_path_;
   bool notice_open_ = false;
   bool quit_ = false;

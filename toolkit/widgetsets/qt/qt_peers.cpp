@@ -130,6 +130,11 @@ QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QGroupBox* box)
   ItemsChanged();
 }
 
+void QtRadioGroupPeer::BoundsChanged() {
+  QtChildPeer::BoundsChanged();
+  LayoutChanged();
+}
+
 void QtRadioGroupPeer::CaptionChanged() { box_->setTitle(LiteralCaption(group_.Caption())); }
 
 void QtRadioGroupPeer::ItemsChanged() {

@@ -121,6 +121,7 @@ class QtLabelPeer : public QtChildPeer<ControlPeer> {
 class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
  public:
   QtRadioGroupPeer(TRadioGroup& group, QWidget& parent);
+  void BoundsChanged() override;
   void CaptionChanged() override;
   void ItemsChanged() override;
   void LayoutChanged() override;

@@ -62,6 +62,11 @@ WebRadioGroupPeer::WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, 
   ItemsChanged();
 }
 
+void WebRadioGroupPeer::BoundsChanged() {
+  WebChildPeer::BoundsChanged();
+  LayoutChanged();
+}
+
 void WebRadioGroupPeer::CaptionChanged() { page::SetCaption(Element(), group_.Caption()); }
 
 void WebRadioGroupPeer::ItemsChanged() {

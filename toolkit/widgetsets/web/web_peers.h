@@ -39,9 +39,10 @@ class WebChildPeer : public PeerKind, public PagePeer {
 
  protected:
   WebChildPeer(WebWidgetSet& widgets, const TControl& control) : PagePeer(widgets), control_(control) {}
-  // Once the element is made: its place and state as the core has them.
+  // Once the element is made: its place and state as the core has them (a
+  // radio group places its answers once it has made them).
   void MirrorControl() {
-    BoundsChanged();
+    WebChildPeer::BoundsChanged();
     EnabledChanged();
     VisibleChanged();
   }
@@ -72,6 +73,7 @@ class WebLabelPeer : public WebChildPeer<ControlPeer> {
 class WebRadioGroupPeer : public WebChildPeer<RadioGroupPeer> {
  public:
   WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent);
+  void BoundsChanged() override;
   void CaptionChanged() override;
   void ItemsChanged() override;
   void LayoutChanged() override;
