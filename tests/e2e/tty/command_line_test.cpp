@@ -26,7 +26,7 @@ struct CommandLineCase {
   std::vector<std::string> out_holds;
   // Standard error starts with this (empty: standard error stays empty).
   std::string err_starts;
-  std::string output_file;  // where standard output goes, if not to the test
+  std::string output_file = {};  // where standard output goes, if not to the test
   friend void PrintTo(const CommandLineCase& given, std::ostream* out) { *out << given.name; }
 };
 
@@ -57,7 +57,9 @@ TEST_P(CommandLine, AnswersWithOutputAndStatus) {
 
   EXPECT_EQ(finished.exit_status, given.expected_status) << finished.err;
   EXPECT_EQ(finished.out.substr(0, given.out_starts.size()), given.out_starts) << finished.out;
-  if (given.out_starts.empty()) EXPECT_EQ(finished.out, "");
+  if (given.out_starts.empty()) {
+    EXPECT_EQ(finished.out, "");
+  }
   for (const std::string& part : given.out_holds) {
     EXPECT_NE(finished.out.find(part), std::string::npos) << "missing '" << part << "' in:\n" << finished.out;
   }

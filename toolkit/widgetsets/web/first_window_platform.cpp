@@ -18,6 +18,8 @@ class FirstWindowMarkup : public headless::HeadlessWidgetSet {
 
 }  // namespace
 
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet() { return std::make_unique<FirstWindowMarkup>(); }
+std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& /*arguments*/) {
+  return std::make_unique<FirstWindowMarkup>();
+}
 
 }  // namespace toolkit
