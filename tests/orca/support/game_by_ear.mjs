@@ -1,0 +1,40 @@
+// One whole game played with the keyboard alone and checked by ear: each
+// step presses its keys and then waits for what Orca must say, in order.
+import assert from 'node:assert/strict';
+
+// The game both front ends play: the first answer right, the second wrong,
+// the third right, so the result carries a score that no default gives.
+export const kScore = 2;
+export const kResultSentence = `Sie haben ${kScore} Punkte erreicht!`;
+
+// The windows in the order they come, with their questions and answers, the
+// answer the player chooses on each and the notice it brings.
+export const kQuestions = [
+  {window: 'Form1', question: 'Was ist ein Glaukom?', chosen: 0, notice: 'Korrekt',
+    answers: ['eine Augenerkrankung', 'ein Fahrzeug', 'eine Schwellung im Gesicht', 'ein Molekül']},
+  {window: 'Form2', question: 'Was ist ein Axolotl?', chosen: 2, notice: 'Falsch',
+    answers: ['ein Tier', 'eine Pflanze', 'ein Pilz ', 'ein Phantasiewesen']},
+  {window: 'Form3', question: 'Wozu wird Coltan benötigt?', chosen: 1, notice: 'Korrekt',
+    answers: ['als Nahrungsmittelzusatz', 'als Halbleiterbaustein', 'als Isolierung', 'als Treibstoff für Motoren']},
+];
+
+function count(utterances, text) {
+  return utterances.filter((utterance) => utterance.includes(text)).length;
+}
+
+// `steps`: [{keys, hear, once}] where `hear` lists what Orca must say after
+// the keys, in order, and `once` the texts among it that it must say exactly
+// once before the next step.
+export async function playByEar(orca, steps) {
+  for (const {keys, hear, once = []} of steps) {
+    for (const key of keys) await orca.press(key);
+    const heard = await orca.hear(hear);
+    if (once.length === 0) continue;
+    const settled = heard.concat(await orca.saidSinceLastStep());
+    for (const text of once) {
+      assert.equal(count(settled, text), 1,
+          `Orca said "${text}" ${count(settled, text)} times after ${keys.join(', ') || 'the start'}:\n  ` +
+          settled.join('\n  '));
+    }
+  }
+}
