@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "qt_announcer.h"
 #include "qt_display_guard.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
@@ -29,6 +30,7 @@ class QtWidgetSet : public WidgetSet {
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFormWindow);
+    QAccessible::installFactory(AccessibleAnnouncement);
     UseProgramIcon();
   }
 
