@@ -4,7 +4,7 @@
 // must be spoken when the result view appears, without any further key.
 import {after, before, describe, it} from 'node:test';
 
-import {kQuestions, kResultSentence, playByEar} from './support/game_by_ear.mjs';
+import {gameSteps, playByEar} from './support/game_by_ear.mjs';
 import {OrcaSession} from './support/orca_session.mjs';
 
 function required(name) {
@@ -13,34 +13,14 @@ function required(name) {
   return value;
 }
 
-// What Orca says as a question window comes to the front and the focus
-// lands on its first answer.
-function windowAppears({window, question, answers}, state) {
-  return [`${window} frame`, `${question} panel`, answers[0], `${state} radio button`, '1 of 4'];
-}
-
-function steps() {
-  const played = [];
-  let keys = [];
-  for (const [step, asked] of kQuestions.entries()) {
-    played.push({keys, hear: windowAppears(asked, 'not selected')});
-    // Arrows move the focus among the answers without choosing; Space chooses.
-    for (let answer = 1; answer <= asked.chosen; ++answer) {
-      played.push({keys: ['Down'], hear: [asked.answers[answer], 'not selected radio button',
-        `${answer + 1} of 4`]});
-    }
-    played.push({keys: ['space'], hear: [/^selected$/]});
-    played.push({keys: ['Tab'], hear: ['Button1 push button']});
-    // Enter on the focused button answers; the notice comes with the focus on OK.
-    played.push({keys: ['Return'], hear: ['alert project1', `${asked.notice}.`, 'OK push button'],
-      once: [asked.notice]});
-    keys = ['Return'];
-    if (step === kQuestions.length - 1) {
-      played.push({keys, hear: [...windowAppears(kQuestions[0], 'selected'), kResultSentence],
-        once: [kResultSentence]});
-    }
+// Arrows move the focus among the answers without choosing; Space chooses.
+function choose({answers, chosen}) {
+  const steps = [];
+  for (let answer = 1; answer <= chosen; ++answer) {
+    steps.push({keys: ['Down'], hear: [answers[answer], 'not selected radio button', `${answer + 1} of 4`]});
   }
-  return played;
+  steps.push({keys: ['space'], hear: [/^selected$/]});
+  return steps;
 }
 
 describe('Orca on the Qt front end', () => {
@@ -50,6 +30,6 @@ describe('Orca on the Qt front end', () => {
 
   it('speaks a whole game played with the keyboard, ending with the score', async () => {
     orca.run(required('QUIZ_PROGRAM'), [], {QUIZ_FRONTEND: 'qt'});
-    await playByEar(orca, steps());
+    await playByEar(orca, gameSteps({windowRole: 'frame', choose}));
   });
 });

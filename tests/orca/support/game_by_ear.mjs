@@ -18,6 +18,32 @@ export const kQuestions = [
     answers: ['als Nahrungsmittelzusatz', 'als Halbleiterbaustein', 'als Isolierung', 'als Treibstoff für Motoren']},
 ];
 
+// What Orca says as a question window comes to the front and the focus
+// lands on its first answer; `windowRole` is how the front end's windows
+// present themselves ("frame", "dialog").
+function windowAppears({window, question, answers}, windowRole, state) {
+  return [`${window} ${windowRole}`, `${question} panel`, answers[0], `${state} radio button`, '1 of 4'];
+}
+
+// The whole game: in each window the player chooses the answer by keyboard
+// (`choose(question)` gives those steps), goes to Button1 with Tab, answers
+// with Enter, hears the notice and dismisses it with Enter; after the last
+// one the result view comes and the score is spoken unasked.
+export function gameSteps({windowRole, choose}) {
+  const steps = [];
+  let keys = [];
+  for (const asked of kQuestions) {
+    steps.push({keys, hear: windowAppears(asked, windowRole, 'not selected')});
+    steps.push(...choose(asked));
+    steps.push({keys: ['Tab'], hear: ['Button1 push button']});
+    steps.push({keys: ['Return'], hear: ['alert project1', asked.notice, 'OK push button'], once: [asked.notice]});
+    keys = ['Return'];
+  }
+  steps.push({keys, hear: [...windowAppears(kQuestions[0], windowRole, 'selected'), kResultSentence],
+    once: [kResultSentence]});
+  return steps;
+}
+
 function count(utterances, text) {
   return utterances.filter((utterance) => utterance.includes(text)).length;
 }

@@ -12,14 +12,16 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 const kStartMilliseconds = 30000;
 
-// Orca's defaults, but for two preferences a player may set: the position
-// of an item in its group is spoken with it ("1 of 4"), and typed keys are
-// not echoed, which only adds noise to the log.
+// Orca's defaults, but for preferences a player may set: the position of an
+// item in its group is spoken with it ("1 of 4"); typed keys are not echoed,
+// which only adds noise to the log; and a page that has loaded is presented
+// from the focus rather than read whole, which Orca does only by voice (its
+// reading of a whole page waits for the speech server it does not have here).
 const kOrcaSettings = {
   general: {},
   profiles: {
     default: {profile: ['Default', 'default'], pronunciations: {}, keybindings: {},
-      enablePositionSpeaking: true, enableKeyEcho: false},
+      enablePositionSpeaking: true, enableKeyEcho: false, sayAllOnLoad: false},
   },
   pronunciations: {},
   keybindings: {},

@@ -1,0 +1,57 @@
+// A blind player's whole game on the web page in Debian's Chromium, heard
+// through Debian's screen reader Orca: every window with its question, the
+// focused answer with its state and position, Button1, each notice once,
+// the next window after each notice, and the score, spoken when the result
+// view appears, without any further key. The browser shows its window on
+// Orca's private X server (a headless browser offers no accessibility bus).
+import {after, before, describe, it} from 'node:test';
+import {chromium} from 'playwright-core';
+
+import {gameSteps, playByEar} from '../orca/support/game_by_ear.mjs';
+import {OrcaSession} from '../orca/support/orca_session.mjs';
+import {serveFolder} from './support/static_server.mjs';
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set; run the browser tests through ctest (make test)`);
+  return value;
+}
+
+// In a group of radio buttons the arrows move the choice itself; Space
+// chooses the focused answer.
+function choose({answers, chosen}) {
+  if (chosen === 0) return [{keys: ['space'], hear: [/^selected$/]}];
+  const steps = [];
+  for (let answer = 1; answer <= chosen; ++answer) {
+    steps.push({keys: ['Down'], hear: [answers[answer], 'selected radio button', `${answer + 1} of 4`]});
+  }
+  return steps;
+}
+
+describe('Orca in Chromium', () => {
+  let orca;
+  let site;
+  let browser;
+  before(async () => {
+    orca = await OrcaSession.start();
+    site = await serveFolder(required('QUIZ_WEB_SITE'));
+    browser = await chromium.launch({
+      executablePath: required('QUIZ_CHROMIUM'),
+      headless: false,
+      env: orca.environment(),
+      // The page is German and so is the browser: no offer to translate it.
+      args: ['--force-renderer-accessibility', '--lang=de-DE'],
+    });
+  });
+  after(async () => {
+    await browser?.close();
+    await site?.close();
+    await orca?.stop();
+  });
+
+  it('speaks a whole game played with the keyboard, ending with the score', async () => {
+    const page = await browser.newPage({locale: 'de-DE'});
+    await page.goto(site.url);
+    await playByEar(orca, gameSteps({windowRole: 'dialog', choose}));
+  });
+});
