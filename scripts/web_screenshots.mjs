@@ -20,7 +20,7 @@ const site = await serveFolder(siteFolder);
 const browser = await chromium.launch({executablePath: process.env.QUIZ_CHROMIUM || '/usr/bin/chromium'});
 const visibleWindow = (page, caption) =>
   page.locator('.window:not([hidden])').filter({has: page.locator('.caption', {hasText: new RegExp(`^${caption}$`)})});
-const noticeGone = (page) => page.locator('dialog.notice').waitFor({state: 'detached'});
+const noticeGone = (page) => page.locator('dialog.notice[open]').waitFor({state: 'detached'});
 
 try {
   // The window sits at its stored place; the picture shows it with a margin.
@@ -38,7 +38,7 @@ try {
   await desktop.screenshot({path: join(outputDir, 'web-question.png'), clip: await clip()});
   await keys.press('Tab');
   await keys.press('Enter');
-  await desktop.locator('dialog.notice').waitFor();
+  await desktop.locator('dialog.notice[open]').waitFor();
   await desktop.screenshot({path: join(outputDir, 'web-notice.png'), clip: await clip()});
   await keys.press('Enter');
   await noticeGone(desktop);
@@ -47,7 +47,7 @@ try {
     await keys.press('Space');
     await keys.press('Tab');
     await keys.press('Enter');
-    await desktop.locator('dialog.notice').waitFor();
+    await desktop.locator('dialog.notice[open]').waitFor();
     await keys.press('Enter');
     await noticeGone(desktop);
   }

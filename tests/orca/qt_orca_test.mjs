@@ -13,16 +13,6 @@ function required(name) {
   return value;
 }
 
-// Arrows move the focus among the answers without choosing; Space chooses.
-function choose({answers, chosen}) {
-  const steps = [];
-  for (let answer = 1; answer <= chosen; ++answer) {
-    steps.push({keys: ['Down'], hear: [answers[answer], 'not selected radio button', `${answer + 1} of 4`]});
-  }
-  steps.push({keys: ['space'], hear: [/^selected$/]});
-  return steps;
-}
-
 describe('Orca on the Qt front end', () => {
   let orca;
   before(async () => { orca = await OrcaSession.start(); });
@@ -30,6 +20,6 @@ describe('Orca on the Qt front end', () => {
 
   it('speaks a whole game played with the keyboard, ending with the score', async () => {
     orca.run(required('QUIZ_PROGRAM'), [], {QUIZ_FRONTEND: 'qt'});
-    await playByEar(orca, gameSteps({windowRole: 'frame', choose}));
+    await playByEar(orca, gameSteps({windowRole: 'frame', noticeHeading: 'alert project1', windowNamedAgain: true}));
   });
 });

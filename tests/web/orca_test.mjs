@@ -17,17 +17,6 @@ function required(name) {
   return value;
 }
 
-// In a group of radio buttons the arrows move the choice itself; Space
-// chooses the focused answer.
-function choose({answers, chosen}) {
-  if (chosen === 0) return [{keys: ['space'], hear: [/^selected$/]}];
-  const steps = [];
-  for (let answer = 1; answer <= chosen; ++answer) {
-    steps.push({keys: ['Down'], hear: [answers[answer], 'selected radio button', `${answer + 1} of 4`]});
-  }
-  return steps;
-}
-
 describe('Orca in Chromium', () => {
   let orca;
   let site;
@@ -52,6 +41,9 @@ describe('Orca in Chromium', () => {
   it('speaks a whole game played with the keyboard, ending with the score', async () => {
     const page = await browser.newPage({locale: 'de-DE'});
     await page.goto(site.url);
-    await playByEar(orca, gameSteps({windowRole: 'dialog', choose}));
+    // Orca 43 finds the window and group around an answer of a window that
+    // comes back gone (it keeps them from the window's first showing), and
+    // names only the answer there.
+    await playByEar(orca, gameSteps({windowRole: 'dialog', noticeHeading: 'project1 dialog', windowNamedAgain: false}));
   });
 });

@@ -25,21 +25,36 @@ function windowAppears({window, question, answers}, windowRole, state) {
   return [`${window} ${windowRole}`, `${question} panel`, answers[0], `${state} radio button`, '1 of 4'];
 }
 
-// The whole game: in each window the player chooses the answer by keyboard
-// (`choose(question)` gives those steps), goes to Button1 with Tab, answers
-// with Enter, hears the notice and dismisses it with Enter; after the last
-// one the result view comes and the score is spoken unasked.
-export function gameSteps({windowRole, choose}) {
+// Down moves the focus to the next answer without choosing it (on the web
+// page Orca's browse mode takes the arrows and moves the focus itself);
+// Space chooses the focused answer.
+function choose({answers, chosen}) {
+  const steps = [];
+  for (let answer = 1; answer <= chosen; ++answer) {
+    steps.push({keys: ['Down'], hear: [answers[answer].trim(), 'not selected radio button', `${answer + 1} of 4`]});
+  }
+  steps.push({keys: ['space'], hear: [/^selected$/m]});
+  return steps;
+}
+
+// The whole game: in each window the player chooses the answer by keyboard,
+// goes to Button1 with Tab, answers with Enter, hears the notice
+// (`noticeHeading` is how it presents itself with its title) and dismisses
+// it with Enter; after the last one the result view comes and the score is
+// spoken unasked. `windowNamedAgain`: whether Orca names the first window
+// again when it comes back as the result view, or only the focused answer.
+export function gameSteps({windowRole, noticeHeading, windowNamedAgain}) {
   const steps = [];
   let keys = [];
   for (const asked of kQuestions) {
     steps.push({keys, hear: windowAppears(asked, windowRole, 'not selected')});
     steps.push(...choose(asked));
     steps.push({keys: ['Tab'], hear: ['Button1 push button']});
-    steps.push({keys: ['Return'], hear: ['alert project1', asked.notice, 'OK push button'], once: [asked.notice]});
+    steps.push({keys: ['Return'], hear: [noticeHeading, asked.notice, 'OK push button'], once: [asked.notice]});
     keys = ['Return'];
   }
-  steps.push({keys, hear: [...windowAppears(kQuestions[0], windowRole, 'selected'), kResultSentence],
+  const resultView = windowAppears(kQuestions[0], windowRole, 'selected');
+  steps.push({keys, hear: [...(windowNamedAgain ? resultView : resultView.slice(2)), kResultSentence],
     once: [kResultSentence]});
   return steps;
 }

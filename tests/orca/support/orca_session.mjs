@@ -1,24 +1,27 @@
 // Debian's screen reader Orca on a desktop of its own: a private X server,
 // a private session bus (which starts the accessibility bus on demand) and a
-// private home, runtime and settings folder. Orca's speech is switched off
-// (there is no sound device); what it would have said is read from its debug
-// output, where it logs every utterance. Keys are real X key presses.
+// private home, runtime and settings folder. Orca speaks to a speech server
+// that says nothing (there is no sound device); what it would have said is
+// read from its debug output, where it logs every utterance. Keys are real X
+// key presses.
 import {execFile, spawn} from 'node:child_process';
-import {closeSync, mkdirSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {closeSync, copyFileSync, mkdirSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {connect} from 'node:net';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
+import {fileURLToPath} from 'node:url';
 
 const kStartMilliseconds = 30000;
 
-// Orca's defaults, but for preferences a player may set: the position of an
-// item in its group is spoken with it ("1 of 4"); typed keys are not echoed,
-// which only adds noise to the log; and a page that has loaded is presented
-// from the focus rather than read whole, which Orca does only by voice (its
-// reading of a whole page waits for the speech server it does not have here).
+// Orca's defaults, but for its silent speech server (silent_speech.py, which
+// Orca finds in its settings folder) and preferences a player may set: the
+// position of an item in its group is spoken with it ("1 of 4"); typed keys
+// are not echoed, which only adds noise to the log; and a page that has
+// loaded is presented from the focus rather than read whole (Orca reads a
+// whole page through its speech server alone, and logs none of it).
 const kOrcaSettings = {
-  general: {},
+  general: {speechServerFactory: 'silent_speech', enableSpeech: true},
   profiles: {
     default: {profile: ['Default', 'default'], pronunciations: {}, keybindings: {},
       enablePositionSpeaking: true, enableKeyEcho: false, sayAllOnLoad: false},
@@ -79,8 +82,16 @@ function accepts(socketPath) {
 // Orca's debug lines of speech: "SPEECH OUTPUT: 'text'" followed by the voice.
 const kUtterance = /SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:\{.*\})?\s*$/;
 
-function matches(utterance, wanted) {
-  return typeof wanted === 'string' ? utterance.includes(wanted) : wanted.test(utterance);
+// Where the first match of `wanted` at or after `from` ends; -1 if none.
+function endOfMatch(text, wanted, from) {
+  if (typeof wanted === 'string') {
+    const at = text.indexOf(wanted, from);
+    return at < 0 ? -1 : at + wanted.length;
+  }
+  const pattern = new RegExp(wanted.source, `${wanted.flags.replace('g', '')}g`);
+  pattern.lastIndex = from;
+  const found = pattern.exec(text);
+  return found ? found.index + found[0].length : -1;
 }
 
 export function utterancesIn(log) {
@@ -140,27 +151,28 @@ export class OrcaSession {
     return utterancesIn(read(this.orcaLog));
   }
 
-  // Waits until Orca has said each of `expected` (strings or regular
-  // expressions, each matched against one utterance), in this order, after
-  // what earlier calls took; returns what it said up to the last of them.
+  // Waits until Orca has said each of `expected`, in this order, after what
+  // earlier calls took: strings to be found in what it said, or regular
+  // expressions matched against it one utterance a line (use the m flag to
+  // anchor to an utterance). Returns the utterances up to the last of them.
   async hear(expected, {milliseconds = 10000} = {}) {
     const deadline = Date.now() + milliseconds;
     for (;;) {
-      const said = this.allSpeech();
-      let position = this.heardSoFar;
+      const said = this.allSpeech().slice(this.heardSoFar);
+      const text = said.join('\n');
+      let position = 0;
       for (const wanted of expected) {
-        const at = said.findIndex((utterance, index) => index >= position && matches(utterance, wanted));
-        position = at < 0 ? -1 : at + 1;
+        position = endOfMatch(text, wanted, position);
         if (position < 0) break;
       }
       if (position >= 0) {
-        const heard = said.slice(this.heardSoFar, position);
-        this.heardSoFar = position;
+        const heard = said.slice(0, text.slice(0, position).split('\n').length);
+        this.heardSoFar += heard.length;
         return heard;
       }
       if (Date.now() > deadline) {
         throw new Error(`Orca did not say, in this order: ${expected.map(String).join(' | ')}\n` +
-            `What it said since the last step:\n  ${said.slice(this.heardSoFar).join('\n  ')}`);
+            `What it said since the last step:\n  ${said.join('\n  ')}`);
       }
       await sleep(50);
     }
@@ -217,7 +229,8 @@ export class OrcaSession {
     // what it writes into the log as it comes.
     this.orcaLog = join(this.folder, 'orca-debug.log');
     writeFileSync(join(settings, 'user-settings.conf'), JSON.stringify(kOrcaSettings));
-    const orcaCommand = ['setpriv', '--pdeathsig', 'SIGKILL', '--', 'orca', '--disable', 'speech',
+    copyFileSync(join(dirname(fileURLToPath(import.meta.url)), 'silent_speech.py'), join(settings, 'silent_speech.py'));
+    const orcaCommand = ['setpriv', '--pdeathsig', 'SIGKILL', '--', 'orca',
       '--user-prefs', settings, '--debug-file', '/dev/stdout'].join(' ');
     const orca = this.#background('script', ['--quiet', '--flush', '--command', orcaCommand, this.orcaLog],
         'orca.log');
