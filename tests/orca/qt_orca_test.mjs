@@ -5,13 +5,7 @@
 import {after, before, describe, it} from 'node:test';
 
 import {gameSteps, playByEar} from './support/game_by_ear.mjs';
-import {OrcaSession} from './support/orca_session.mjs';
-
-function required(name) {
-  const value = process.env[name];
-  if (!value) throw new Error(`${name} is not set; run the Orca tests through ctest (make test)`);
-  return value;
-}
+import {OrcaSession, required} from './support/orca_session.mjs';
 
 describe('Orca on the Qt front end', () => {
   let orca;

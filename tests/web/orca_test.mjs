@@ -3,19 +3,13 @@
 // focused answer with its state and position, Button1, each notice once,
 // the next window after each notice, and the score, spoken when the result
 // view appears, without any further key. The browser shows its window on
-// Orca's private X server (a headless browser offers no accessibility bus).
+// Orca's private X server, as a player's browser shows it on the desktop.
 import {after, before, describe, it} from 'node:test';
 import {chromium} from 'playwright-core';
 
 import {gameSteps, playByEar} from '../orca/support/game_by_ear.mjs';
-import {OrcaSession} from '../orca/support/orca_session.mjs';
+import {OrcaSession, required} from '../orca/support/orca_session.mjs';
 import {serveFolder} from './support/static_server.mjs';
-
-function required(name) {
-  const value = process.env[name];
-  if (!value) throw new Error(`${name} is not set; run the browser tests through ctest (make test)`);
-  return value;
-}
 
 describe('Orca in Chromium', () => {
   let orca;

@@ -94,6 +94,13 @@ function endOfMatch(text, wanted, from) {
   return found ? found.index + found[0].length : -1;
 }
 
+// A setting that ctest passes to the Orca tests.
+export function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set; run the Orca tests through ctest (make test)`);
+  return value;
+}
+
 export function utterancesIn(log) {
   return log.split(/\r?\n/).flatMap((line) => {
     const found = kUtterance.exec(line);
