@@ -34,6 +34,9 @@ test_packages=(
   # the Qt front end on a headless Wayland compositor, and both desktop
   # drivers reading the program through the accessibility bus
   weston dbus-daemon at-spi2-core libatspi2.0-dev
+  # the screen reader that listens to a whole game on the Qt front end and
+  # in the browser
+  orca
   # Windows cross build and its tests
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64

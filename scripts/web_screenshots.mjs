@@ -20,7 +20,7 @@ const site = await serveFolder(siteFolder);
 const browser = await chromium.launch({executablePath: process.env.QUIZ_CHROMIUM || '/usr/bin/chromium'});
 const visibleWindow = (page, caption) =>
   page.locator('.window:not([hidden])').filter({has: page.locator('.caption', {hasText: new RegExp(`^${caption}$`)})});
-const noticeGone = (page) => page.locator('dialog.notice').waitFor({state: 'detached'});
+const noticeGone = (page) => page.locator('dialog.notice[open]').waitFor({state: 'detached'});
 // Form1 is written into the page; the program takes keys once it has taken it over.
 const started = (page) => page.locator('.window[data-first-window]').waitFor({state: 'detached'});
 
@@ -41,7 +41,7 @@ try {
   await desktop.screenshot({path: join(outputDir, 'web-question.png'), clip: await clip()});
   await keys.press('Tab');
   await keys.press('Enter');
-  await desktop.locator('dialog.notice').waitFor();
+  await desktop.locator('dialog.notice[open]').waitFor();
   await desktop.screenshot({path: join(outputDir, 'web-notice.png'), clip: await clip()});
   await keys.press('Enter');
   await noticeGone(desktop);
@@ -50,7 +50,7 @@ try {
     await keys.press('Space');
     await keys.press('Tab');
     await keys.press('Enter');
-    await desktop.locator('dialog.notice').waitFor();
+    await desktop.locator('dialog.notice[open]').waitFor();
     await keys.press('Enter');
     await noticeGone(desktop);
   }

@@ -1,6 +1,6 @@
 // Chromium's own accessibility tree (what screen readers get): the windows,
 // their question groups, the answers with their checked state, the button,
-// the notice as an alert dialog with its text, and the result line.
+// the notice as a dialog with its title and text, and the result line.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
@@ -65,7 +65,7 @@ describe('accessibility tree', () => {
     await quiz.clickButton('Form1');
     await quiz.readNotice();
     tree = await accessibilityTree(quiz);
-    const notice = only(tree, 'alertdialog', 'project1');
+    const notice = only(tree, 'dialog', 'project1');
     assert.equal(notice.description, 'Falsch');
     assert.equal(only(notice, 'button', 'OK').focused, true);
     // The page beneath the modal notice is out of reach.

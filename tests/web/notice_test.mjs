@@ -42,7 +42,7 @@ describe('the notice', () => {
     await quiz.page.mouse.click(...button);
     await quiz.page.waitForTimeout(300);
     assert.equal((await quiz.contents('Form1')).chosen, 0, 'an answer beneath the notice was changed');
-    assert.equal(await quiz.page.locator('dialog.notice').count(), 1, 'a second notice opened');
+    assert.equal(await quiz.notice().count(), 1, 'a second notice opened');
     assert.deepEqual(await quiz.visibleWindows(), ['Form1'], 'the next window came before the notice was dismissed');
     assert.equal(await quiz.notice().getByRole('button', {name: 'OK'}).evaluate((ok) => ok === document.activeElement), true,
         'OK has the focus');
@@ -51,7 +51,7 @@ describe('the notice', () => {
     await quiz.window('Form2').waitFor({state: 'visible'});
     assert.deepEqual(await quiz.visibleWindows(), ['Form2']);
     // The clicks beneath the notice did not count later either.
-    assert.equal(await quiz.page.locator('dialog.notice').count(), 0);
+    assert.equal(await quiz.notice().count(), 0);
     assert.equal((await quiz.contents('Form1')).chosen, 0);
     await quiz.close();
   });

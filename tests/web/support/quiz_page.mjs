@@ -81,10 +81,11 @@ export class QuizPage {
     return this.page.locator('.window').filter({has: this.page.locator('.title-bar .caption', {hasText: new RegExp(`^${caption}$`)})});
   }
 
-  // The notice's element: it leaves the page only once the program has taken
-  // the dismissal (a closed dialog lingers for a moment before that).
+  // The open notice. A dismissed one stays on the page, unseen and out of
+  // reach, until the player moves on (for screen readers, whose focus may
+  // still be on its OK button).
   notice() {
-    return this.page.locator('dialog.notice');
+    return this.page.locator('dialog.notice[open]');
   }
 
   async visibleWindows() {

@@ -115,12 +115,21 @@ void QtButtonPeer::CaptionChanged() { push_button_->setText(LiteralCaption(butto
 
 QtLabelPeer::QtLabelPeer(TLabel& label, QWidget& parent) : QtLabelPeer(label, new QLabel(&parent)) {}
 
-QtLabelPeer::QtLabelPeer(TLabel& label, QLabel* text) : QtChildPeer(label, text), label_(label), text_(text) {
+QtLabelPeer::QtLabelPeer(TLabel& label, QLabel* text)
+    : QtChildPeer(label, text), label_(label), text_(text), announcer_(new Announcer(*text)) {
   text_->setTextFormat(Qt::PlainText);
   CaptionChanged();
 }
 
-void QtLabelPeer::CaptionChanged() { text_->setText(QString::fromStdString(label_.Caption())); }
+void QtLabelPeer::CaptionChanged() {
+  text_->setText(QString::fromStdString(label_.Caption()));
+  announcer_->LabelChanged();
+}
+
+void QtLabelPeer::VisibleChanged() {
+  QtChildPeer::VisibleChanged();
+  announcer_->LabelChanged();
+}
 
 QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget& parent)
     : QtRadioGroupPeer(group, new QGroupBox(LiteralCaption(group.Caption()), &parent)) {}

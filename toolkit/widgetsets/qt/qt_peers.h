@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt_announcer.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
@@ -106,16 +107,20 @@ class QtButtonPeer : public QtChildPeer<ControlPeer> {
   FormButton* push_button_;
 };
 
+// A label that appears or changes in a showing window is announced to
+// screen readers.
 class QtLabelPeer : public QtChildPeer<ControlPeer> {
  public:
   QtLabelPeer(TLabel& label, QWidget& parent);
   void CaptionChanged() override;
+  void VisibleChanged() override;
 
  private:
   QtLabelPeer(TLabel& label, QLabel* widget);
 
   TLabel& label_;
   QLabel* text_;
+  Announcer* announcer_;  // owned by the label widget
 };
 
 class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt_announcer.h"
 #include "qt_destroyed_windows.h"
 #include "qt_display_guard.h"
 #include "qt_notice.h"
@@ -35,6 +36,7 @@ class QtWidgetSet : public WidgetSet {
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFormWindow);
+    QAccessible::installFactory(AccessibleAnnouncement);
     UseProgramIcon();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) app_.installNativeEventFilter(&destroyed_windows_);
   }

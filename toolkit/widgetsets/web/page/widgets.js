@@ -127,6 +127,7 @@ const QuizWidgets = (() => {
   // --- windows -------------------------------------------------------------
 
   function createWindow(id, caption) {
+    if (!announcement) prepareAnnouncements();
     const node = make('div', 'window');
     node.hidden = true;
     node.setAttribute('role', 'dialog');
@@ -268,7 +269,9 @@ const QuizWidgets = (() => {
   }
 
   function setCaption(id, text) {
-    elements.get(id).caption.textContent = text;
+    const record = elements.get(id);
+    record.caption.textContent = text;
+    if (record.kind === 'label') announce(record.node);
   }
 
   function setVisible(id, visible) {
@@ -278,6 +281,31 @@ const QuizWidgets = (() => {
       QuizPage.programShown();
       placeWindow(record);
     }
+    if (record.kind === 'label') announce(record.node);
+  }
+
+  // A label that appears or changes in a showing window (the result line)
+  // is read out: screen readers follow the focus, and speak a live region
+  // when its text changes, but not one that appears with its text already in
+  // it. So the page keeps one live region from the start, unseen (quiz.css),
+  // and the label's text goes into it once the program has moved the focus
+  // on, so that it is heard after the window it belongs to.
+  let announcement = null;
+  let announcing = false;
+
+  function prepareAnnouncements() {
+    announcement = make('p', 'announcement');
+    announcement.setAttribute('role', 'status');
+    document.body.append(announcement);
+  }
+
+  function announce(label) {
+    if (announcing || label.hidden || label.closest('.window').hidden) return;
+    announcing = true;
+    setTimeout(() => {
+      announcing = false;
+      if (!label.hidden && label.isConnected) announcement.textContent = label.textContent;
+    });
   }
 
   function setEnabled(id, enabled) {
@@ -313,12 +341,31 @@ const QuizWidgets = (() => {
 
   // --- the notice ----------------------------------------------------------
 
+  // A dismissed notice stays on the page, unseen and out of reach
+  // (quiz.css), until the player's next key or press, or for this long: a
+  // screen reader whose focus was on its OK button follows the focus into the
+  // next window only while that button still exists, and it takes its time.
+  const kDismissedNoticeLingers = 3000;
+
+  function removeWhenPlayerMovesOn(dialog) {
+    const remove = () => {
+      clearTimeout(timer);
+      window.removeEventListener('keydown', remove, true);
+      window.removeEventListener('pointerdown', remove, true);
+      dialog.remove();
+    };
+    const timer = setTimeout(remove, kDismissedNoticeLingers);
+    window.addEventListener('keydown', remove, true);
+    window.addEventListener('pointerdown', remove, true);
+  }
+
   // A modal <dialog>: the page beneath is inert until OK, Enter, Escape or
-  // the close control dismisses it.
+  // the close control dismisses it. It is a dialog rather than an alert
+  // dialog: screen readers speak an alert that appears and then the focus
+  // inside it, so its text would be heard twice.
   function showNotice(title, text) {
     return new Promise((resolve) => {
       const dialog = make('dialog', 'notice');
-      dialog.setAttribute('role', 'alertdialog');
       const {bar, text: caption, close} = titleBar('notice', title, () => dialog.close());
       // OK, Enter and Escape dismiss the notice from the keyboard; as in a
       // desktop message box, its close control is the pointer's.
@@ -338,10 +385,12 @@ const QuizWidgets = (() => {
       dialog.addEventListener('mousedown', (event) => {
         if (!event.target.closest('button')) event.preventDefault();
       });
+      // Closing gave the focus back to the control that opened the notice;
+      // the program, going on, moves it to the next window.
       dialog.addEventListener('close', () => {
         notice = null;
-        dialog.remove();
         resolve();
+        removeWhenPlayerMovesOn(dialog);
       }, {once: true});
       notice = {dialog, place: null};
       const opened = notice;

@@ -1,0 +1,43 @@
+// A blind player's whole game on the web page in Debian's Chromium, heard
+// through Debian's screen reader Orca: every window with its question, the
+// focused answer with its state and position, Button1, each notice once,
+// the next window after each notice, and the score, spoken when the result
+// view appears, without any further key. The browser shows its window on
+// Orca's private X server, as a player's browser shows it on the desktop.
+import {after, before, describe, it} from 'node:test';
+import {chromium} from 'playwright-core';
+
+import {gameSteps, playByEar} from '../orca/support/game_by_ear.mjs';
+import {OrcaSession, required} from '../orca/support/orca_session.mjs';
+import {serveFolder} from './support/static_server.mjs';
+
+describe('Orca in Chromium', () => {
+  let orca;
+  let site;
+  let browser;
+  before(async () => {
+    orca = await OrcaSession.start();
+    site = await serveFolder(required('QUIZ_WEB_SITE'));
+    browser = await chromium.launch({
+      executablePath: required('QUIZ_CHROMIUM'),
+      headless: false,
+      env: orca.environment(),
+      // The page is German and so is the browser: no offer to translate it.
+      args: ['--force-renderer-accessibility', '--lang=de-DE'],
+    });
+  });
+  after(async () => {
+    await browser?.close();
+    await site?.close();
+    await orca?.stop();
+  });
+
+  it('speaks a whole game played with the keyboard, ending with the score', async () => {
+    const page = await browser.newPage({locale: 'de-DE'});
+    await page.goto(site.url);
+    // Orca 43 finds the window and group around an answer of a window that
+    // comes back gone (it keeps them from the window's first showing), and
+    // names only the answer there.
+    await playByEar(orca, gameSteps({windowRole: 'dialog', noticeHeading: 'project1 dialog', windowNamedAgain: false}));
+  });
+});
