@@ -65,7 +65,7 @@ describe('the notice', () => {
       assert.equal((await quiz.readNotice()).text, 'Falsch');
       const ok = quiz.notice().getByRole('button', {name: 'OK'});
       for (const [width, height] of [first, ...later]) {
-        await quiz.page.setViewportSize({width, height});
+        await quiz.resizeViewport(width, height);
         await quiz.expectWhollyVisible(quiz.notice(), `the notice at ${width} x ${height}`);
         await quiz.expectWhollyVisible(ok, `OK at ${width} x ${height}`);
       }

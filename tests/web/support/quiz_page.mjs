@@ -140,6 +140,13 @@ export class QuizPage {
     await this.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   }
 
+  // Resizes the viewport as a player's browser would, and waits for the next
+  // frame: the browser hands the page its resize event before painting it.
+  async resizeViewport(width, height) {
+    await this.page.setViewportSize({width, height});
+    await this.page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => painted())));
+  }
+
   // Fails unless all of what `locator` finds lies in the viewport.
   async expectWhollyVisible(locator, what) {
     const box = await locator.boundingBox();

@@ -22,9 +22,11 @@ var quizLoad = (function () {
       link.textContent = 'Seite neu laden';
       line.append(' ', link);
     }
-    var children = document.body.children;
-    for (var index = 0; index < children.length; ++index) {
-      if (children[index] !== line) children[index].hidden = true;
+    for (var shown = line; shown !== document.body; shown = shown.parentNode) {
+      var siblings = shown.parentNode.children;
+      for (var index = 0; index < siblings.length; ++index) {
+        if (siblings[index] !== shown) siblings[index].hidden = true;
+      }
     }
     line.hidden = false;
   }
@@ -129,9 +131,16 @@ var quizLoad = (function () {
     }, function (error) { notReached(file, error); });
   }
 
+  // The program's script calls this as its very last statement: a script cut
+  // off where it still parses runs, but never gets here.
+  var scriptComplete = false;
+  function scriptEnds() {
+    scriptComplete = true;
+  }
+
   // The script came but did not run to its end (cut off, or not a script).
   function scriptArrived(file) {
-    if (typeof QuizPage === 'undefined') damaged(file, 'the script ' + file + ' did not define the quiz');
+    if (!scriptComplete) damaged(file, 'the script ' + file + ' did not run to its end');
   }
 
   // The program stopped while it ran; reloading starts it afresh.
@@ -167,7 +176,8 @@ var quizLoad = (function () {
   }
 
   return {
-    fromServer: fromServer, fromText: fromText, scriptFailed: scriptFailed, scriptArrived: scriptArrived,
+    fromServer: fromServer, fromText: fromText, scriptFailed: scriptFailed, scriptEnds: scriptEnds,
+    scriptArrived: scriptArrived,
     wasmFailed: wasmFailed, programFailed: programFailed, programEnded: programEnded,
     earlyActions: function () { return earlyActions; },
   };
