@@ -1,5 +1,7 @@
 #include "background_process.h"
 
+#include "exec_arguments.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -65,13 +67,6 @@ bool Accepts(const std::string& socket_path) {
   return connected;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
 }  // namespace
 
 void DieWithTheTest() {
@@ -101,8 +96,8 @@ bool BackgroundProcess::Start(const std::vector<std::string>& arguments,
   status_.reset();
   std::vector<std::string> argument_strings = arguments;
   std::vector<std::string> environment = ChangedEnvironment(environment_changes);
-  std::vector<char*> argv = Pointers(argument_strings);
-  std::vector<char*> envp = Pointers(environment);
+  std::vector<char*> argv = ExecArguments(argument_strings);
+  std::vector<char*> envp = ExecArguments(environment);
   pid_ = fork();
   if (pid_ == 0) {
     DieWithTheTest();

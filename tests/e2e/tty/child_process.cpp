@@ -1,5 +1,7 @@
 #include "child_process.h"
 
+#include "exec_arguments.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -11,13 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-std::vector<char*> Pointers(const std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
-  pointers.push_back(nullptr);
-  return pointers;
-}
 
 // Reads both pipes together, so that neither can fill up and stall the child.
 void Drain(int out_fd, int err_fd, Finished& finished) {
@@ -58,8 +53,8 @@ Finished RunToEnd(const std::vector<std::string>& arguments, const std::vector<s
   }
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
   pid_t child = 0;
-  auto argv = Pointers(arguments);
-  auto envp = Pointers(environment);
+  auto argv = ExecArguments(arguments);
+  auto envp = ExecArguments(environment);
   const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out_pipe[1]);

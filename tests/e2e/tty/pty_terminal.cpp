@@ -1,5 +1,7 @@
 #include "pty_terminal.h"
 
+#include "exec_arguments.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -40,13 +42,6 @@ std::string PlainTerminalInfo() {
     return dir;
   }();
   return directory;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 std::size_t Utf8Length(unsigned char lead) {
@@ -93,7 +88,7 @@ PtyTerminal::PtyTerminal(const std::vector<std::string>& environment, int column
     ioctl(program_side_, TIOCSCTTY, 0);
     for (int fd = 0; fd < 3; ++fd) dup2(program_side_, fd);
     close(program_side_);
-    execve(arguments[0].c_str(), Pointers(arguments).data(), Pointers(entries).data());
+    execve(arguments[0].c_str(), ExecArguments(arguments).data(), ExecArguments(entries).data());
     _exit(127);
   }
 }
