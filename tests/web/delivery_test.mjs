@@ -167,7 +167,7 @@ describe('the page however it is delivered', () => {
       assert.equal((await quiz.contents('Form1')).chosen, 0);
       assert.deepEqual(await quiz.readNotice(), {title: 'project1', text: 'Korrekt'});
       await quiz.dismissNotice('ok');
-      assert.deepEqual(await quiz.visibleWindows(), ['Form2']);
+      await quiz.expectWindows(['Form2']);
       await quiz.close();
     } finally {
       release();

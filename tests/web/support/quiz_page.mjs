@@ -94,6 +94,19 @@ export class QuizPage {
     return shown;
   }
 
+  // The program goes on only after the browser has closed the notice, so
+  // the next window may come a moment after the notice is gone: waits (up to
+  // five seconds) for exactly `captions` to show, then checks it.
+  async expectWindows(captions, message) {
+    const deadline = Date.now() + 5000;
+    let shown = await this.visibleWindows();
+    while (JSON.stringify(shown) !== JSON.stringify(captions) && Date.now() < deadline) {
+      await this.page.waitForTimeout(50);
+      shown = await this.visibleWindows();
+    }
+    assert.deepEqual(shown, captions, message);
+  }
+
   // What a window shows: its question and its answers in order, with the
   // one chosen, as the player reads them.
   async contents(caption) {
@@ -175,7 +188,7 @@ export class QuizPage {
   async playGame({choices, dismiss}) {
     let score = 0;
     for (const [step, caption] of kQuestionOrder.entries()) {
-      assert.deepEqual(await this.visibleWindows(), [caption], `only ${caption} shows`);
+      await this.expectWindows([caption], `only ${caption} shows`);
       const {question, answers} = kWindows[caption];
       assert.deepEqual(await this.contents(caption), {question, answers, chosen: -1});
 
@@ -191,7 +204,7 @@ export class QuizPage {
       await this.dismissNotice(dismiss[step]);
     }
 
-    assert.deepEqual(await this.visibleWindows(), ['Form1']);
+    await this.expectWindows(['Form1'], 'only Form1 shows the result');
     assert.equal(await this.resultLine(), `Sie haben ${score} Punkte erreicht!`);
     assert.equal(await this.window('Form1').getByRole('button', {name: 'Button1'}).count(), 0, 'Button1 is gone');
     // The first answer stays chosen in the result view.
