@@ -18,8 +18,10 @@ run_packages=(
   qt6-wayland
   # terminal front end
   libncurses-dev
-  # the display probe and the lost-display guard speak to X through Xlib and libxcb
-  libx11-dev libxcb1-dev
+  # the display probe and the lost-display guard speak to X through Xlib and
+  # libxcb; the guard asks the Wayland connection through libwayland and Qt's
+  # platform interface
+  libx11-dev libxcb1-dev libwayland-dev qt6-base-private-dev
   # the program's icon, rendered from its SVG source when it is built
   librsvg2-bin icoutils
 )

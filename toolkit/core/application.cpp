@@ -2,11 +2,10 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "toolkit/description.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/forms.h"
+#include "toolkit/program_end.h"
 
 namespace toolkit {
 
@@ -14,19 +13,6 @@ bool RequireDerivedFormResource = false;
 TApplication* Application = nullptr;
 
 namespace {
-
-// The file name without its extension. Taken apart by hand: the path is
-// UTF-8 on every platform, and on Windows std::filesystem would convert it
-// to wide characters through the whole locale library, half a megabyte of
-// the program file.
-std::string FileStem(std::string_view path) {
-  const std::size_t separator = path.find_last_of("/\\");
-  std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
-  const std::size_t dot = name.rfind('.');
-  // ".", ".." and ".profile" are stems of their own.
-  if (dot != std::string_view::npos && dot != 0 && name != "..") name = name.substr(0, dot);
-  return std::string(name);
-}
 
 std::unique_ptr<TApplication>& ApplicationObject() {
   static std::unique_ptr<TApplication> object;
@@ -48,11 +34,8 @@ std::unique_ptr<TApplication>& ApplicationObject() {
   }
   if (Application != nullptr && Application->HasWidgetSet()) {
     Application->Widgets().ReportFatalError(Application->Title(), message);
-  } else {
-    WriteFatalError("program", message);
   }
-  FinalizeApplication();
-  std::exit(kFatalErrorStatus);
+  EndOnError(message);
 }
 
 // The toolkit's start: the application object exists before the program's
@@ -95,6 +78,7 @@ void TApplication::Initialize() {
   // that links the toolkit (a test runner, say) keeps its own handler.
   std::set_terminate(ReportUncaughtError);
   if (widget_set_ == nullptr) widget_set_ = CreatePlatformWidgetSet(arguments_);
+  SetRunningProgram(widget_set_->ExecutablePath());
 }
 
 void TApplication::RegisterForm(TForm& form) {
@@ -121,7 +105,7 @@ void TApplication::Terminate() {
 
 std::string TApplication::Title() const {
   if (widget_set_ == nullptr) return {};
-  return FileStem(widget_set_->ExecutablePath());
+  return ProgramNameOf(widget_set_->ExecutablePath());
 }
 
 void TApplication::ShowNotice(const std::string& text) {

@@ -25,7 +25,9 @@
 //   - WidgetSet::RunLoop and Quit, ShowMessage (the modal notice),
 //     MeasureText (the core lays out with it) and ExecutablePath;
 //   - where it has better than the defaults: ReportFatalError and
-//     FindRawDataResource.
+//     FindRawDataResource;
+//   - and reports how the program ends (a fatal error, a lost display, an
+//     ending signal) through toolkit/program_end.h, never by exiting itself.
 #pragma once
 
 #include <memory>
@@ -111,11 +113,11 @@ class WidgetSet : public TextMeasurer {
   virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
 
   // Tells the player that the program cannot go on, with `title` and
-  // `message` where the player sees them, and leaves the screen or terminal
-  // usable (the program exits right after). This default writes them to
-  // standard error (WriteFatalError in toolkit/fatal_error.h); a set that shows them elsewhere calls
-  // it as well, so that the line is also there for whoever reads the logs.
-  virtual void ReportFatalError(std::string_view title, std::string_view message);
+  // `message` where the player sees them (a message box), before it ends.
+  // The line on standard error and putting the terminal back are not the
+  // widget set's part: EndOnError in toolkit/program_end.h does both, right
+  // after. This default shows nothing more.
+  virtual void ReportFatalError(std::string_view /*title*/, std::string_view /*message*/) {}
 
   // Raw-data resources the platform carries in the program file itself.
   virtual std::optional<std::string_view> FindRawDataResource(std::string_view /*name*/) const {

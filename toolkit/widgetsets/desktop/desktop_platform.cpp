@@ -1,14 +1,13 @@
 // The Linux program's choice of front end.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "command_line.h"
 #include "frontend_choice.h"
 #include "running_program.h"
 #include "tty_widgetset.h"
-#include "toolkit/fatal_error.h"
+#include "toolkit/program_end.h"
 #include "toolkit/widgetset.h"
 #ifdef QUIZ_WITH_QT
 #include "qt_widgetset.h"
@@ -28,25 +27,19 @@ constexpr bool kWithQt = false;
 const desktop::ProgramFacts kProgram{QUIZ_PROGRAM_NAME, QUIZ_PROGRAM_TITLE, QUIZ_PROGRAM_VERSION,
                                      QUIZ_PROGRAM_COPYRIGHT};
 
-std::string ProgramName() { return std::filesystem::path(RunningProgramPath()).stem().string(); }
-
-[[noreturn]] void Fail(const std::string& problem, int status) {
-  WriteFatalError(ProgramName(), problem);
-  std::exit(status);
-}
-
 // --help and --version end here, before any display is tried. Output that
 // cannot be written (a full disk, a closed pipe) is an error, as with every
 // GNU program.
 [[noreturn]] void Answer(const std::string& text) {
   const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-  if (!written) Fail("cannot write to standard output", kFatalErrorStatus);
+  if (!written) EndOnError("cannot write to standard output");
   std::exit(0);
 }
 
 }  // namespace
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
+  SetRunningProgram(RunningProgramPath());
   const desktop::CommandLineRequest request = desktop::ReadCommandLine(arguments);
   switch (request.kind) {
     case desktop::CommandLineRequest::Kind::Help:
@@ -54,7 +47,7 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
     case desktop::CommandLineRequest::Kind::Version:
       Answer(desktop::VersionText(kProgram));
     case desktop::CommandLineRequest::Kind::UnknownOption:
-      Fail(desktop::UnknownOptionProblem(kProgram, request.unknown_option), desktop::kUsageErrorStatus);
+      EndOnError(desktop::UnknownOptionProblem(kProgram, request.unknown_option), desktop::kUsageErrorStatus);
     case desktop::CommandLineRequest::Kind::Play:
       break;
   }
@@ -69,7 +62,7 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
   if (!choice.front_end) {
     // Nothing has been shown yet and no window exists: there is nothing to
     // tear down, only the player to tell.
-    Fail(choice.problem, kFatalErrorStatus);
+    EndOnError(choice.problem);
   }
 #ifdef QUIZ_WITH_QT
   if (*choice.front_end == desktop::FrontEnd::Qt) {

@@ -165,7 +165,6 @@ TSize HeadlessWidgetSet::MeasureText(std::string_view text) const {
 
 void HeadlessWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
   Record("fatal error " + std::string(title) + ": " + std::string(message));
-  WidgetSet::ReportFatalError(title, message);
 }
 
 std::unique_ptr<FormPeer> HeadlessWidgetSet::CreateFormPeer(TForm& form) {

@@ -1,20 +1,19 @@
 #include "qt_display_guard.h"
 
-#include <unistd.h>
-
 #include <QGuiApplication>
 #include <QString>
 #include <QtGui/qguiapplication_platform.h>
+#include <QtGui/qpa/qplatformnativeinterface.h>
+#include <wayland-client-core.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "qt_platform_failure.h"
-#include "toolkit/fatal_error.h"
+#include "toolkit/program_end.h"
 
 // Xlib's macros (Bool, Status, CursorShape...) clash with Qt's names: it
 // comes after every Qt header.
@@ -35,9 +34,11 @@ struct GuardState {
   bool active = false;
   bool starting = false;
   std::atomic<int> event_loops = 0;
-  std::atomic<bool> lost_display_reported = false;
-  std::string program;
   std::string display;  // "the X display ':0'", for the lost-connection line
+  // The connection in use, whose state tells whether it broke: one of them,
+  // or neither on other platforms.
+  xcb_connection_t* x11 = nullptr;
+  wl_display* wayland = nullptr;
   std::vector<HeldMessage> held;
   QtMessageHandler previous_handler = nullptr;
   void (*previous_sigpipe)(int) = SIG_DFL;
@@ -48,14 +49,6 @@ GuardState g_guard;
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
-}
-
-// Qt's platform plugins announce a broken connection in a warning just before
-// they end the process: with exit() on X, with _exit() from the event thread
-// on Wayland. The program says it in its own words instead.
-bool AnnouncesLostDisplay(const QString& text) {
-  return text.startsWith(QLatin1String("The X11 connection broke")) ||
-         text.startsWith(QLatin1String("The Wayland connection broke"));
 }
 
 // What Qt said while its platform started, in order.
@@ -88,25 +81,19 @@ std::string QtGaveUp(const QString& fatal_text) {
          FailureReason({fatal_text}).toStdString() + "); start the program again";
 }
 
-// Says so and ends the process, once: the first thread to see the loss does
-// it, any other waits for the end rather than cut its line short. Nothing is
-// torn down: the display is gone, so there is nothing left to tidy on it,
-// and the program keeps no files or terminal state that need putting back.
-[[noreturn]] void EndOnLostDisplay() {
-  if (g_guard.lost_display_reported.exchange(true)) {
-    for (;;) pause();
-  }
-  WriteFatalError(g_guard.program, "lost the connection to " + g_guard.display +
-                                       " (the display server ended, or closed the program's connection); "
-                                       "start the program again");
-  _exit(kFatalErrorStatus);
+// Qt's platform plugins end the process when the connection to the display
+// breaks: with exit() on X, with _exit() from the event thread on Wayland.
+// The connection itself says that it broke, before Qt does.
+bool DisplayConnectionBroken() {
+  if (g_guard.x11 != nullptr) return xcb_connection_has_error(g_guard.x11) != 0;
+  if (g_guard.wayland != nullptr) return wl_display_get_error(g_guard.wayland) != 0;
+  return false;
 }
 
-// Whether the X connection has broken (false on other platforms).
-bool X11ConnectionBroken() {
-  const auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
-}
+// Nothing is torn down: the display is gone, so there is nothing left to tidy
+// on it, and the program keeps no files or terminal state that need putting
+// back.
+[[noreturn]] void EndOnLostDisplay() { toolkit::EndOnLostDisplay(g_guard.display); }
 
 // Xlib, which Qt's X plugin also uses, ends the process on a broken
 // connection with its own two lines unless told otherwise.
@@ -117,22 +104,21 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtFatalMsg) {
       // Inside QApplication's constructor: nothing stands yet that could be
       // torn down, and returning would abort.
-      WriteFatalError(g_guard.program, PlatformCannotStart(text));
-      _exit(kFatalErrorStatus);
+      EndAtOnce(PlatformCannotStart(text));
     }
     g_guard.held.push_back({type, context.category != nullptr ? context.category : "", text});
     return;
   }
   if (type == QtFatalMsg) {
-    // Returning would abort, with a core dump; the program keeps no state
-    // that needs putting back, and the display is not to be trusted now.
-    WriteFatalError(g_guard.program, QtGaveUp(text));
-    _exit(kFatalErrorStatus);
+    // Returning would abort, with a core dump; the display is not to be
+    // trusted now.
+    EndAtOnce(QtGaveUp(text));
   }
   // Qt's warnings about requests that failed because the display went away
-  // (a shared-memory segment it could not create, ...) come before its
-  // announcement: a broken connection ends the program at the first of them.
-  if (g_guard.event_loops > 0 && (AnnouncesLostDisplay(text) || X11ConnectionBroken())) EndOnLostDisplay();
+  // (a shared-memory segment it could not create, ...) come before its own
+  // announcement of the loss: a broken connection ends the program at the
+  // first of them.
+  if (g_guard.event_loops > 0 && DisplayConnectionBroken()) EndOnLostDisplay();
   g_guard.previous_handler(type, context, text);
 }
 
@@ -157,10 +143,8 @@ std::string DisplayInUse() {
 
 }  // namespace
 
-DisplayGuard::DisplayGuard(std::string program_name) {
-  g_guard.program = std::filesystem::path(std::move(program_name)).stem().string();
+DisplayGuard::DisplayGuard() {
   g_guard.held.clear();
-  g_guard.lost_display_reported = false;
   g_guard.starting = true;
   g_guard.previous_handler = qInstallMessageHandler(HandleQtMessage);
   // libxcb writes to the display's socket without guarding against SIGPIPE,
@@ -181,9 +165,8 @@ void DisplayGuard::Started() {
   g_guard.starting = false;
   if (QGuiApplication::primaryScreen() == nullptr) {
     // What Qt said while starting stays unsaid: the line says what matters.
-    // Nothing has been shown and the program keeps no state to put back.
-    WriteFatalError(g_guard.program, PlatformWithoutScreen());
-    _exit(kFatalErrorStatus);
+    // Nothing has been shown.
+    EndAtOnce(PlatformWithoutScreen());
   }
   for (const HeldMessage& message : g_guard.held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
@@ -196,13 +179,23 @@ void DisplayGuard::Started() {
   // it runs before their exit-time destructors.
   static const bool kRegistered = std::atexit(EndInsideEventLoop) == 0;
   (void)kRegistered;
+  g_guard.x11 = nullptr;
+  g_guard.wayland = nullptr;
   if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 != nullptr) {
+    g_guard.x11 = x11->connection();
     XSetIOErrorHandler(EndOnXlibConnectionError);
+  } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    g_guard.wayland = static_cast<wl_display*>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
   }
 }
 
-DisplayGuard::EventLoop::EventLoop() { ++g_guard.event_loops; }
-
-DisplayGuard::EventLoop::~EventLoop() { --g_guard.event_loops; }
+int RunEventLoop(const std::function<int()>& loop) {
+  struct Running {
+    Running() { ++g_guard.event_loops; }
+    ~Running() { --g_guard.event_loops; }
+  } running;
+  return loop();
+}
 
 }  // namespace toolkit::qt

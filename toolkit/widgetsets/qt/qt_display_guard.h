@@ -4,18 +4,19 @@
 // a screen (linuxfb without a framebuffer) aborts at the first window, and
 // its platform plugin calls exit() from inside the event loop when the
 // connection to the display breaks (the server ended, the program's client
-// was killed). The guard turns each, and any other qFatal, into the
-// program's one line on standard error and the status 1.
+// was killed). The guard reports each, and any other qFatal, to the
+// program's end (toolkit/program_end.h). A lost display is told by the
+// connection's own state, not by what Qt says about it.
 #pragma once
 
-#include <string>
+#include <functional>
 
 namespace toolkit::qt {
 
 class DisplayGuard {
  public:
   // Made before Qt's application object, whose start it watches.
-  explicit DisplayGuard(std::string program_name);
+  DisplayGuard();
   // Puts Qt's message handling and SIGPIPE back as they were.
   ~DisplayGuard();
   DisplayGuard(const DisplayGuard&) = delete;
@@ -25,16 +26,12 @@ class DisplayGuard {
   // program here; otherwise what Qt said while starting goes out as it would
   // have, and a lost display is watched for from now on.
   void Started();
-
-  // Marks the time an event loop (the main one or a notice's) runs, in which
-  // Qt may end the process on a lost display.
-  class EventLoop {
-   public:
-    EventLoop();
-    ~EventLoop();
-    EventLoop(const EventLoop&) = delete;
-    EventLoop& operator=(const EventLoop&) = delete;
-  };
 };
+
+// Runs one of Qt's event loops (the main one, a dialog's or a notice's exec(),
+// a QEventLoop): Qt may end the process from inside any of them when the
+// display is lost, and the guard must know that one runs. Every exec() of
+// the program goes through here.
+int RunEventLoop(const std::function<int()>& loop);
 
 }  // namespace toolkit::qt

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "qt_display_guard.h"
+
 namespace toolkit::qt {
 
 namespace {
@@ -67,7 +69,7 @@ void WaitUntilShown(const QWidget& notice) {
     if (ShowsWithFocus(notice) || !notice.isVisible() || waited.hasExpired(kOpeningLimitMs)) opening.quit();
   });
   check.start(kOpeningCheckMs);
-  opening.exec(QEventLoop::ExcludeUserInputEvents);
+  RunEventLoop([&opening] { return opening.exec(QEventLoop::ExcludeUserInputEvents); });
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ void RunNotice(QMessageBox& notice) {
     keys.HandOver();
   }
   // A notice dismissed while it opened (a test driver's click) is done.
-  if (notice.isVisible()) notice.exec();
+  if (notice.isVisible()) RunEventLoop([&notice] { return notice.exec(); });
 }
 
 }  // namespace toolkit::qt

@@ -29,7 +29,6 @@ class QtWidgetSet : public WidgetSet {
         arguments_(std::move(qt_arguments)),
         argv_(ArgumentPointers(program_name_, arguments_)),
         argc_(static_cast<int>(argv_.size()) - 1),
-        display_guard_(program_name_),
         app_(argc_, argv_.data()) {
     display_guard_.Started();
     // The core decides when the program ends (the main window or the last
@@ -58,8 +57,7 @@ class QtWidgetSet : public WidgetSet {
   }
 
   void RunLoop() override {
-    const DisplayGuard::EventLoop running;
-    QApplication::exec();
+    RunEventLoop([] { return QApplication::exec(); });
   }
 
   void Quit() override { QCoreApplication::exit(0); }
@@ -70,7 +68,6 @@ class QtWidgetSet : public WidgetSet {
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
-    const DisplayGuard::EventLoop running;
     RunNotice(box);
   }
 
@@ -82,8 +79,7 @@ class QtWidgetSet : public WidgetSet {
   void ReportFatalError(std::string_view title, std::string_view message) override {
     QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
-    WidgetSet::ReportFatalError(title, message);
+    RunEventLoop([&box] { return box.exec(); });
   }
 
  private:

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "terminal_type.h"
+#include "toolkit/program_end.h"
 
 namespace toolkit::tty {
 
@@ -47,8 +48,6 @@ termios g_settings_before{};
 bool g_have_settings_before = false;
 // The handlers that were in place before, indexed by signal number.
 std::array<struct sigaction, NSIG> g_previous_actions{};
-// The status to end with should giving the terminal back take too long.
-volatile sig_atomic_t g_ending_status = 0;
 
 void Note(int signal_number) {
   const int saved_errno = errno;
@@ -59,13 +58,17 @@ void Note(int signal_number) {
 
 extern "C" void NoteSignal(int signal_number) { Note(signal_number); }
 
+void PutSettingsBack() {
+  if (g_have_settings_before) tcsetattr(STDIN_FILENO, TCSANOW, &g_settings_before);
+}
+
 extern "C" void NoteFaultSignal(int signal_number, siginfo_t* info, void* /*context*/) {
   // Sent by another process: an ending request like any other.
   if (info->si_code <= 0 && info->si_pid != getpid()) {
     Note(signal_number);
     return;
   }
-  if (g_have_settings_before) tcsetattr(STDIN_FILENO, TCSANOW, &g_settings_before);
+  PutSettingsBack();
   sigaction(signal_number, &g_previous_actions[static_cast<std::size_t>(signal_number)], nullptr);
   // Returning re-runs the faulting instruction, or lets abort() go on, now
   // under the previous handler.
@@ -75,24 +78,6 @@ extern "C" void NoteFaultSignal(int signal_number, siginfo_t* info, void* /*cont
 // the keys it is: longer than a terminal takes to send one, short enough for
 // Escape to answer at once.
 constexpr int kRestOfSequenceMilliseconds = 50;
-
-// A terminal whose output is stopped (by Ctrl+S, or by another program) or
-// that no longer reads it cannot hold up the end of the program for longer.
-constexpr unsigned kRestoreSeconds = 1;
-
-extern "C" void EndNow(int /*signal_number*/) {
-  if (g_have_settings_before) tcsetattr(STDIN_FILENO, TCSANOW, &g_settings_before);
-  _exit(g_ending_status);
-}
-
-void EndAfterAWhile(int status) {
-  g_ending_status = status;
-  struct sigaction action {};
-  action.sa_handler = EndNow;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGALRM, &action, nullptr);
-  alarm(kRestoreSeconds);
-}
 
 // The player's Ctrl+S and Ctrl+Q are keys like any other: with flow control
 // on, Ctrl+S would stop all output, and with it the program's end.
@@ -229,17 +214,17 @@ void Terminal::ReadInput() {
       const std::vector<InputEvent> events = decoder_.Feed({bytes.data(), static_cast<std::size_t>(count)});
       decoded_.insert(decoded_.end(), events.begin(), events.end());
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-      EndOnSignal(SIGHUP);
+      toolkit::EndOnSignal(SIGHUP);
     }
   } else if ((waiting[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    EndOnSignal(SIGHUP);
+    toolkit::EndOnSignal(SIGHUP);
   }
 }
 
 void Terminal::TakeSignal() {
   const int signal_number = signals_->Take();
   if (signal_number == 0) return;
-  if (signal_number != SIGWINCH) EndOnSignal(signal_number);
+  if (signal_number != SIGWINCH) toolkit::EndOnSignal(signal_number);
   FollowSize();
   decoded_.push_back({InputEvent::Kind::Resize});
 }
@@ -252,14 +237,12 @@ void Terminal::FollowSize() {
 
 TSize Terminal::Size() const { return {COLS, LINES}; }
 
-void Terminal::EndOnSignal(int signal_number) {
-  EndAfterAWhile(128 + signal_number);
+void Terminal::RestoreForEnd() {
   // Output stopped by an XOFF from before would hold up the restoring.
   tcflow(STDOUT_FILENO, TCOON);
   Restore();
-  // The windows are not torn down: the process ends here, as a whole, without
-  // running any destructor halfway through the event it interrupted.
-  std::_Exit(128 + signal_number);
 }
+
+void Terminal::RestoreAtOnce() { PutSettingsBack(); }
 
 }  // namespace toolkit::tty

@@ -77,13 +77,6 @@ class TtyWidgetSet : public WidgetSet {
 
   TSize MeasureText(std::string_view text) const override { return TextSizeInPixels(text); }
 
-  // The terminal must be back to normal first, or the message would vanish
-  // with the screen curses drew on.
-  void ReportFatalError(std::string_view title, std::string_view message) override {
-    if (terminal_ != nullptr) terminal_->Restore();
-    WidgetSet::ReportFatalError(title, message);
-  }
-
  private:
   Terminal& TerminalInUse() {
     if (terminal_ == nullptr) terminal_ = std::make_unique<Terminal>();

@@ -51,8 +51,6 @@ TSize WebWidgetSet::MeasureText(std::string_view text) const { return page::Meas
 
 void WebWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
   page::ShowFatalError(title, message);
-  // Also in the browser's console, for whoever looks there.
-  WidgetSet::ReportFatalError(title, message);
 }
 
 }  // namespace toolkit::web

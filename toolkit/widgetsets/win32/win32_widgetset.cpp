@@ -141,7 +141,6 @@ TSize Win32WidgetSet::MeasureText(std::string_view text) const {
 
 void Win32WidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
   MessageBoxW(nullptr, Utf8ToWide(message).c_str(), Utf8ToWide(title).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-  WidgetSet::ReportFatalError(title, message);
 }
 
 std::optional<std::string_view> Win32WidgetSet::FindRawDataResource(std::string_view name) const {

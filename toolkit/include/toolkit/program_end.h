@@ -1,0 +1,63 @@
+// How the program ends when it cannot go on: a fatal error, a lost display or
+// an ending signal. Every widget set reports these here and nowhere else;
+// this alone writes the line (WriteFatalError's form), puts back what the
+// program changed outside itself (the terminal's settings) and picks the
+// status.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/fatal_error.h"
+
+namespace toolkit {
+
+// The name error lines and window titles give the program when its file
+// cannot be told.
+inline constexpr std::string_view kUnnamedProgram = "program";
+
+// The program's name: its file's name, without folders and extension.
+std::string ProgramNameOf(std::string_view executable_path);
+
+// The running program's file, told as soon as it is known, so that a line
+// written before any window exists names the program as well. Until then the
+// lines say kUnnamedProgram.
+void SetRunningProgram(std::string_view executable_path);
+
+// Something the program changed that must be put back however it ends (the
+// terminal's modes). Registered for as long as the object lives.
+class EndRestorer {
+ public:
+  EndRestorer();
+  virtual ~EndRestorer();
+  EndRestorer(const EndRestorer&) = delete;
+  EndRestorer& operator=(const EndRestorer&) = delete;
+
+  // Puts everything back; may take time, and is called once at most.
+  virtual void RestoreForEnd() = 0;
+  // Only what a signal handler may do: run when RestoreForEnd did not finish
+  // in time (a terminal whose output is stopped, say).
+  virtual void RestoreAtOnce() = 0;
+};
+
+// The program cannot go on: what is registered is put back, the line is
+// written, the windows are released and the process exits with `status`.
+[[noreturn]] void EndOnError(std::string_view message, int status = kFatalErrorStatus);
+
+// The same, from inside the widget set's own machinery (Qt's start or its
+// event loop), which can no longer be torn down: the process ends without
+// running any destructor.
+[[noreturn]] void EndAtOnce(std::string_view message);
+
+// The connection to `display` ("the X display ':0'") broke. Ends the process
+// as EndAtOnce does; when several threads see the loss, the first says it and
+// the others wait for the end rather than cut its line short.
+[[noreturn]] void EndOnLostDisplay(std::string_view display);
+
+// A signal whose default action ends the process came, or the terminal went
+// away (SIGHUP): what is registered is put back and the process ends with
+// 128 + the signal's number, without running any destructor halfway through
+// the event it interrupted.
+[[noreturn]] void EndOnSignal(int signal_number);
+
+}  // namespace toolkit
