@@ -14,20 +14,16 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "running_program.h"
 
 namespace toolkit::desktop {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 const std::string kTooSlow =
     "did not answer within " + std::to_string(kDisplayAnswerMilliseconds / 1000) + " seconds";

@@ -2,17 +2,13 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <utility>
+
+#include "running_program.h"
 
 namespace toolkit::desktop {
 
 namespace {
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 // Empty when the program runs in a terminal, otherwise what is not one.
 std::string MissingTerminal() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qt_platform_failure.h"
+#include "running_program.h"
 #include "toolkit/program_end.h"
 
 // Xlib's macros (Bool, Status, CursorShape...) clash with Qt's names: it
@@ -45,11 +46,6 @@ struct GuardState {
 };
 
 GuardState g_guard;
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 // What Qt said while its platform started, in order.
 QStringList SaidWhileStarting() {
