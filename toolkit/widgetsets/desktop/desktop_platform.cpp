@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "frontend_choice.h"
@@ -36,6 +37,27 @@ const desktop::ProgramFacts kProgram{QUIZ_PROGRAM_NAME, QUIZ_PROGRAM_TITLE, QUIZ
   std::exit(0);
 }
 
+#ifdef QUIZ_WITH_QT
+// Qt is told which platform and which display to use: the ones the probe
+// found answering, so that it connects to no other (Qt left to itself may
+// prefer Wayland where X answered, or read another display's name). A
+// platform the player chose stays chosen.
+std::vector<std::string> QtArgumentsFor(const desktop::FrontEndChoice& choice,
+                                        const desktop::CommandLineRequest& request) {
+  std::vector<std::string> arguments = request.qt_arguments;
+  if (choice.display.empty()) return arguments;
+  const bool player_chose_platform = !Environment("QT_QPA_PLATFORM").empty();
+  if (choice.qt_platform == "wayland") {
+    if (!player_chose_platform) setenv("QT_QPA_PLATFORM", "wayland", 1);
+    setenv("WAYLAND_DISPLAY", choice.display.c_str(), 1);
+    return arguments;
+  }
+  if (!player_chose_platform) arguments.insert(arguments.end(), {"-platform", "xcb"});
+  if (request.x_display.empty()) arguments.insert(arguments.end(), {"-display", choice.display});
+  return arguments;
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
@@ -65,11 +87,7 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
     EndOnError(choice.problem);
   }
 #ifdef QUIZ_WITH_QT
-  if (*choice.front_end == desktop::FrontEnd::Qt) {
-    // A platform the player chose stays chosen.
-    if (!choice.qt_platform.empty()) setenv("QT_QPA_PLATFORM", choice.qt_platform.c_str(), 0);
-    return qt::CreateWidgetSet(request.qt_arguments);
-  }
+  if (*choice.front_end == desktop::FrontEnd::Qt) return qt::CreateWidgetSet(QtArgumentsFor(choice, request));
 #endif
   return tty::CreateWidgetSet();
 }

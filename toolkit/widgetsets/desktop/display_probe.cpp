@@ -214,11 +214,11 @@ DisplayProbe ProbeDisplay() {
   std::string why_not;
   if (!x11.empty()) {
     why_not = X11Problem(x11);
-    if (why_not.empty()) return {true, false, ""};
+    if (why_not.empty()) return {true, false, "", x11};
   }
   if (!wayland.empty()) {
     const std::string wayland_problem = WaylandProblem(wayland);
-    if (wayland_problem.empty()) return {false, true, ""};
+    if (wayland_problem.empty()) return {false, true, "", wayland};
     why_not += (why_not.empty() ? "" : "; ") + wayland_problem;
   }
   return {false, false, why_not};

@@ -18,6 +18,9 @@ struct DisplayProbe {
   // Why not, for the player: "DISPLAY and WAYLAND_DISPLAY are not set",
   // "the X display ':5' refused the connection (...)", ...
   std::string why_not;
+  // The name of the display that answered, as it was tried: the one Qt is
+  // to connect to.
+  std::string display = {};
 };
 
 // Tries the X server named by DISPLAY and, if it does not accept the

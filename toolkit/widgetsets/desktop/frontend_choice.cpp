@@ -19,14 +19,14 @@ std::string MissingTerminal() {
   return input ? "standard output is not a terminal" : "standard input is not a terminal";
 }
 
-FrontEndChoice Use(FrontEnd front_end, std::string qt_platform = "") {
-  return {front_end, "", std::move(qt_platform)};
-}
+FrontEndChoice Use(FrontEnd front_end) { return {front_end, "", "", ""}; }
 
-FrontEndChoice Refuse(std::string problem) { return {std::nullopt, std::move(problem), ""}; }
+FrontEndChoice Refuse(std::string problem) { return {std::nullopt, std::move(problem), "", ""}; }
 
 // Qt on the display that answered; on Wayland only when X did not.
-FrontEndChoice UseQtOn(const DisplayProbe& display) { return Use(FrontEnd::Qt, display.x11 ? "" : "wayland"); }
+FrontEndChoice UseQtOn(const DisplayProbe& display) {
+  return {FrontEnd::Qt, "", display.x11 ? "" : "wayland", display.display};
+}
 
 // A platform the player chose that needs no display (offscreen, vnc, ...):
 // Qt alone can tell whether it starts.

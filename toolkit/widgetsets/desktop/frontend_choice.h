@@ -20,6 +20,9 @@ struct FrontEndChoice {
   // Qt's platform plugin, when only a Wayland compositor answers: Qt would
   // otherwise try X and end the process.
   std::string qt_platform;
+  // The display that answered the probe (an X display name or a Wayland
+  // socket); empty when none was probed.
+  std::string display = {};
 };
 
 // What the choice depends on.
