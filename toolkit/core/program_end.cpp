@@ -60,13 +60,14 @@ void LimitRestoringTime(int /*status*/) {}
 void RestoringDone() {}
 #endif
 
-// Latest first: what was changed last is put back first.
+// Latest first: what was changed last is put back first. A restorer leaves
+// the table only once it is done, so that the time limit still puts back the
+// one that hangs.
 void RestoreEverything(int status) {
   LimitRestoringTime(status);
   while (g_restorer_count > 0) {
-    EndRestorer* restorer = g_restorers[g_restorer_count - 1];
+    g_restorers[g_restorer_count - 1]->RestoreForEnd();
     --g_restorer_count;
-    restorer->RestoreForEnd();
   }
   RestoringDone();
 }
