@@ -28,6 +28,7 @@ constexpr std::size_t kMostRestorers = 4;
 std::array<EndRestorer*, kMostRestorers> g_restorers{};
 std::atomic<std::size_t> g_restorer_count = 0;
 
+#if defined(SIGALRM)
 // The status to end with should putting things back take too long.
 volatile std::sig_atomic_t g_ending_status = 0;
 
@@ -35,7 +36,6 @@ void RestoreEverythingAtOnce() {
   for (std::size_t at = g_restorer_count; at > 0; --at) g_restorers[at - 1]->RestoreAtOnce();
 }
 
-#if defined(SIGALRM)
 // A terminal whose output is stopped (by Ctrl+S, or by another program) or
 // that no longer reads it cannot hold up the end of the program for longer.
 constexpr unsigned kRestoreSeconds = 1;
