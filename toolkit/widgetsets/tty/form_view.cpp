@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control_view.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
@@ -12,9 +13,7 @@ namespace toolkit::tty {
 namespace {
 
 bool TakesFocus(const TControl& control) {
-  const bool kind = dynamic_cast<const TButton*>(&control) != nullptr ||
-                    dynamic_cast<const TRadioGroup*>(&control) != nullptr;
-  return kind && control.IsShowing() && control.Enabled();
+  return ViewOf(control)->TakesFocus() && control.IsShowing() && control.Enabled();
 }
 
 }  // namespace
@@ -36,6 +35,12 @@ std::vector<FormView*> WindowStack::ShownBottomFirst() const {
 FormView* WindowStack::Active() const {
   const auto shown = ShownBottomFirst();
   return shown.empty() ? nullptr : shown.back();
+}
+
+FormView* WindowStack::Find(const TForm* form) const {
+  const auto found =
+      std::find_if(views_.begin(), views_.end(), [form](const FormView* view) { return &view->Form() == form; });
+  return found == views_.end() ? nullptr : *found;
 }
 
 FormView::FormView(WindowStack& stack, TForm& form) : stack_(stack), form_(form) { stack_.Add(*this); }
@@ -73,11 +78,7 @@ TPoint FormView::PlaceOnScreen(const WindowLayout& layout, TSize area) {
   if (const ControlPlace* revealed = layout.Find(revealed_)) {
     shown_part = revealed->text;
   } else if (const ControlPlace* place = layout.Find(Focused())) {
-    shown_part = place->rect;
-    const auto* group = dynamic_cast<const RadioGroupView*>(place->control->Peer());
-    if (group != nullptr && group->Cursor() < static_cast<int>(place->answers.size())) {
-      shown_part = place->answers[group->Cursor()];
-    }
+    shown_part = place->view->FocusArea(*place, *this);
   }
   const WindowPlace place = PlaceWindow({layout.frame.width, layout.frame.height}, shown_part, area, scroll_);
   scroll_ = place.scroll;
@@ -88,25 +89,36 @@ bool FormView::Clipped(const WindowLayout& layout, TSize area) {
   return layout.frame.width > area.width || layout.frame.height > area.height;
 }
 
-RadioGroupView::RadioGroupView(TRadioGroup& group) : group_(group) { SetCursor(group_.ItemIndex()); }
+void FormView::Forget(const AnswerCursor& cursor) { std::erase(cursors_, &cursor); }
 
-void RadioGroupView::ItemIndexChanged() {
-  if (group_.ItemIndex() >= 0) cursor_ = group_.ItemIndex();
+AnswerCursor* FormView::CursorOf(const TRadioGroup& group) const {
+  const auto found = std::find_if(cursors_.begin(), cursors_.end(),
+                                  [&group](const AnswerCursor* cursor) { return &cursor->Group() == &group; });
+  return found == cursors_.end() ? nullptr : *found;
 }
 
-LabelView::LabelView(TLabel& label) : label_(label) {}
-
-void LabelView::Reveal() {
-  TForm* form = label_.ParentForm();
-  auto* view = form != nullptr ? dynamic_cast<FormView*>(form->Peer()) : nullptr;
-  if (view != nullptr && label_.Visible()) view->Reveal(label_);
+AnswerCursor::AnswerCursor(const WindowStack& windows, TRadioGroup& group)
+    : group_(group), window_(windows.Find(group.ParentForm())) {
+  if (window_ != nullptr) window_->Track(*this);
+  Set(group_.ItemIndex());
 }
 
-void RadioGroupView::MoveCursor(int steps) { SetCursor(cursor_ + steps); }
+AnswerCursor::~AnswerCursor() {
+  if (window_ != nullptr) window_->Forget(*this);
+}
 
-void RadioGroupView::SetCursor(int index) {
+void AnswerCursor::ItemIndexChanged() {
+  if (group_.ItemIndex() >= 0) at_ = group_.ItemIndex();
+}
+
+void AnswerCursor::Set(int index) {
   const int last = std::max(0, static_cast<int>(group_.Items().size()) - 1);
-  cursor_ = std::clamp(index, 0, last);
+  at_ = std::clamp(index, 0, last);
+}
+
+void LabelPeer::Reveal() {
+  FormView* view = windows_.Find(label_.ParentForm());
+  if (view != nullptr && label_.Visible()) view->Reveal(label_);
 }
 
 }  // namespace toolkit::tty

@@ -1,7 +1,8 @@
-// The terminal's peers. A window's peer keeps what the core does not: which
-// control has the keyboard focus, which answer the arrow keys point at, and
-// how far a window larger than the terminal is scrolled, and to what.
-// Everything else is read from the core whenever the screen is drawn.
+// The terminal's peers. They keep what the core does not: a window's peer
+// which control has the keyboard focus, and how far a window larger than the
+// terminal is scrolled, and to what; a radio group's peer which answer the
+// arrow keys point at. Everything else is read from the core whenever the
+// screen is drawn, by the controls' views (control_view.h).
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@ class TRadioGroup;
 
 namespace toolkit::tty {
 
+class AnswerCursor;
 class FormView;
 
 // The windows that have peers, bottom first; input goes to the topmost shown.
@@ -26,6 +28,8 @@ class WindowStack {
   void Raise(FormView& view);
   std::vector<FormView*> ShownBottomFirst() const;
   FormView* Active() const;
+  // The peer of `form`; nullptr for none.
+  FormView* Find(const TForm* form) const;
 
  private:
   std::vector<FormView*> views_;
@@ -63,6 +67,13 @@ class FormView : public FormPeer {
   TPoint PlaceOnScreen(const WindowLayout& layout, TSize area);
   static bool Clipped(const WindowLayout& layout, TSize area);
 
+  // The answer cursors of the window's radio groups, which join as their
+  // peers are made and leave as they go.
+  void Track(AnswerCursor& cursor) { cursors_.push_back(&cursor); }
+  void Forget(const AnswerCursor& cursor);
+  // The cursor of `group`; nullptr while it has no terminal peer.
+  AnswerCursor* CursorOf(const TRadioGroup& group) const;
+
  private:
   std::vector<TControl*> FocusOrder() const;
 
@@ -71,38 +82,44 @@ class FormView : public FormPeer {
   TControl* focused_ = nullptr;
   const TControl* revealed_ = nullptr;
   TPoint scroll_;
+  std::vector<AnswerCursor*> cursors_;
 };
 
-// A radio group's peer: the answer the arrow keys point at.
-class RadioGroupView : public RadioGroupPeer {
+// A radio group's peer: the answer the arrow keys point at. It starts at the
+// chosen answer, follows each new choice and stays on the list.
+class AnswerCursor : public RadioGroupPeer {
  public:
-  explicit RadioGroupView(TRadioGroup& group);
-  void ItemsChanged() override { SetCursor(cursor_); }
+  AnswerCursor(const WindowStack& windows, TRadioGroup& group);
+  ~AnswerCursor() override;
+  AnswerCursor(const AnswerCursor&) = delete;
+  AnswerCursor& operator=(const AnswerCursor&) = delete;
+
+  void ItemsChanged() override { Set(at_); }
   void ItemIndexChanged() override;
 
-  int Cursor() const { return cursor_; }
-  void MoveCursor(int steps);
-  void SetCursor(int index);
+  const TRadioGroup& Group() const { return group_; }
+  int At() const { return at_; }
+  void Move(int steps) { Set(at_ + steps); }
+  void Set(int index);
 
  private:
   TRadioGroup& group_;
-  int cursor_ = 0;
+  FormView* window_;  // the window it is tracked by; none for a group outside one
+  int at_ = 0;
 };
 
 // A label's peer: a label given a new text, or shown, is revealed.
-class LabelView : public ControlPeer {
+class LabelPeer : public ControlPeer {
  public:
-  explicit LabelView(TLabel& label);
+  LabelPeer(const WindowStack& windows, TLabel& label) : windows_(windows), label_(label) {}
   void CaptionChanged() override { Reveal(); }
   void VisibleChanged() override { Reveal(); }
 
  private:
   void Reveal();
 
+  const WindowStack& windows_;
   TLabel& label_;
 };
-
-// Buttons: nothing to keep beyond what the core holds.
-class PlainView : public ControlPeer {};
 
 }  // namespace toolkit::tty

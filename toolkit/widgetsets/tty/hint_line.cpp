@@ -1,14 +1,11 @@
 #include "hint_line.h"
 
-#include "toolkit/extctrls.h"
-#include "toolkit/stdctrls.h"
+#include "control_view.h"
 
 namespace toolkit::tty {
 
 std::wstring WindowHint(const TControl* focused, bool clipped) {
-  std::wstring_view keys = kNoFocusHint;
-  if (dynamic_cast<const TRadioGroup*>(focused) != nullptr) keys = kAnswersHint;
-  if (dynamic_cast<const TButton*>(focused) != nullptr) keys = kButtonHint;
+  const std::wstring_view keys = focused != nullptr ? ViewOf(*focused)->KeysHint() : kNoFocusHint;
   std::wstring line = clipped ? L" " + std::wstring(kClippedNote) : std::wstring();
   return line + L" " + std::wstring(keys);
 }

@@ -1,5 +1,6 @@
 // The bottom line of the screen: what the keys do now. It names only keys
-// that do something where the focus is, and fits 80 columns.
+// that do something where the focus is, and fits 80 columns. Each control's
+// view says what the keys do on it (ControlView::KeysHint).
 #pragma once
 
 #include <string>
@@ -11,10 +12,6 @@ class TControl;
 
 namespace toolkit::tty {
 
-inline constexpr std::wstring_view kAnswersHint =
-    L"Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window";
-inline constexpr std::wstring_view kButtonHint =
-    L"Enter/Space: press the button  Tab: next  Ctrl+W: close window";
 inline constexpr std::wstring_view kNoFocusHint = L"Ctrl+W: close window";
 inline constexpr std::wstring_view kNoticeHint = L"Enter or Esc: OK";
 inline constexpr std::wstring_view kClippedNote = L"(cut off)";

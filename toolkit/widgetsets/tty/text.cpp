@@ -30,6 +30,8 @@ int TextWidth(std::wstring_view text) {
   return width;
 }
 
+int TextWidth(std::string_view utf8) { return TextWidth(WideText(utf8)); }
+
 void UseTerminalLocale() {
   const bool taken = std::setlocale(LC_CTYPE, "") != nullptr;
   if (!taken || std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");

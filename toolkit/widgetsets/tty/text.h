@@ -13,6 +13,7 @@ std::wstring WideText(std::string_view utf8);
 
 // Cells the text takes on screen.
 int TextWidth(std::wstring_view text);
+int TextWidth(std::string_view utf8);
 
 // Takes the character set of the locale the program was started in, so that
 // the terminal gets the bytes it expects: UTF-8, or an 8-bit set such as

@@ -39,14 +39,15 @@ class TtyWidgetSet : public WidgetSet {
     TerminalInUse();
     return std::make_unique<FormView>(windows_, form);
   }
+  // A button keeps nothing beyond what the core holds.
   std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& /*button*/, ControlPeer& /*parent*/) override {
-    return std::make_unique<PlainView>();
+    return std::make_unique<ControlPeer>();
   }
   std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) override {
-    return std::make_unique<LabelView>(label);
+    return std::make_unique<LabelPeer>(windows_, label);
   }
   std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) override {
-    return std::make_unique<RadioGroupView>(group);
+    return std::make_unique<AnswerCursor>(windows_, group);
   }
 
   void RunLoop() override {

@@ -2,6 +2,7 @@
 // corner (its frame). Drawing and mouse clicks both go by this one layout.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,11 @@ class TForm;
 
 namespace toolkit::tty {
 
+class ControlView;
+
 struct ControlPlace {
   TControl* control = nullptr;
+  std::shared_ptr<ControlView> view;  // draws it and takes its input
   CellRect rect;  // its bounds
   // The line its text is drawn on: a button's face, which grows to hold its
   // caption, or a label's text, as long as the text.
@@ -36,11 +40,6 @@ struct WindowLayout {
 inline constexpr int kFrameThickness = 1;
 
 inline constexpr std::wstring_view kCloseBox = L"[x]";
-// Before each answer: whether it is the chosen one.
-inline constexpr std::wstring_view kChosenMark = L"(•) ";
-inline constexpr std::wstring_view kOpenMark = L"( ) ";
-// A button's face is its caption between brackets, with a space each side.
-inline constexpr int kButtonFaceExtra = 4;
 
 WindowLayout LayOutWindow(const TForm& form, const CellScale& scale);
 

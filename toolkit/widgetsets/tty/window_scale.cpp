@@ -1,41 +1,14 @@
 #include "window_scale.h"
 
-#include <string>
+#include <string_view>
 
+#include "frame_caption.h"
 #include "text.h"
-#include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 
 namespace toolkit::tty {
 
-TSize TextSizeInPixels(std::string_view text) { return {TextWidth(WideText(text)) * kPixelsPerColumn, kPixelsPerRow}; }
-
-namespace {
-
-int Width(const std::string& utf8) { return TextWidth(WideText(utf8)); }
-
-// A caption set into the top line of a frame takes a space each side, and
-// the corner and one line of the frame stay before it and after it.
-int FramedCaptionWidth(const std::string& caption) { return caption.empty() ? 0 : Width(caption) + 5; }
-
-// What the control draws, and where.
-CellRect Drawn(const ControlPlace& place) {
-  return dynamic_cast<const TRadioGroup*>(place.control) != nullptr ? place.rect : place.text;
-}
-
-TextsWhole CheckGroup(const TRadioGroup& group, const ControlPlace& place) {
-  TextsWhole whole{place.rect.width >= FramedCaptionWidth(group.Caption()), place.rect.height >= 2};
-  const auto& items = group.Items();
-  const auto mark_width = static_cast<int>(kOpenMark.size());
-  for (std::size_t i = 0; i < place.answers.size(); ++i) {
-    const CellRect& line = place.answers[i];
-    if (i < items.size() && line.width < mark_width + Width(items[i])) whole.across = false;
-    if (i > 0 && line.row <= place.answers[i - 1].row) whole.down = false;
-  }
-  return whole;
-}
-
-}  // namespace
+TSize TextSizeInPixels(std::string_view text) { return {TextWidth(text) * kPixelsPerColumn, kPixelsPerRow}; }
 
 TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout) {
   const CellRect client{kFrameThickness, kFrameThickness, layout.frame.width - 2 * kFrameThickness,
@@ -43,18 +16,17 @@ TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout) {
   TextsWhole whole{FramedCaptionWidth(form.Caption()) <= layout.close_box.col, true};
   for (std::size_t i = 0; i < layout.controls.size(); ++i) {
     const ControlPlace& place = layout.controls[i];
-    if (const auto* group = dynamic_cast<const TRadioGroup*>(place.control)) {
-      const TextsWhole inside = CheckGroup(*group, place);
-      whole.across = whole.across && inside.across;
-      whole.down = whole.down && inside.down;
-    }
-    const CellRect drawn = Drawn(place);
+    const TextsWhole inside = place.view->CheckTexts(place);
+    whole.across = whole.across && inside.across;
+    whole.down = whole.down && inside.down;
+    const CellRect drawn = place.view->Drawn(place);
     whole.across = whole.across && drawn.col >= client.col && drawn.Right() <= client.Right();
     whole.down = whole.down && drawn.row >= client.row && drawn.Bottom() <= client.Bottom();
     // Controls drawn over one another hide each other's text; more room on
     // either axis may part them.
     for (std::size_t j = 0; j < i; ++j) {
-      if (drawn.Overlaps(Drawn(layout.controls[j]))) whole = {false, false};
+      const ControlPlace& earlier = layout.controls[j];
+      if (drawn.Overlaps(earlier.view->Drawn(earlier))) whole = {false, false};
     }
   }
   return whole;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cell_geometry.h"
+#include "control_view.h"
 #include "window_layout.h"
 
 namespace toolkit::tty {
@@ -17,13 +18,7 @@ namespace toolkit::tty {
 // drawn smaller, the scale still gives each text the cells it needs.
 TSize TextSizeInPixels(std::string_view text);
 
-// Whether a layout keeps every text whole: each across (nothing cut at the
-// side) and down (every line of text on a line of its own).
-struct TextsWhole {
-  bool across = false;
-  bool down = false;
-};
-
+// Whether a layout keeps every text whole (see TextsWhole).
 TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout);
 
 // The scale for a screen area of `area` cells, frame included.

@@ -1,0 +1,48 @@
+#include "button_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "form_view.h"
+#include "text.h"
+#include "toolkit/stdctrls.h"
+
+namespace toolkit::tty {
+
+namespace {
+
+bool IsEnter(int key) { return key == '\r' || key == '\n'; }
+
+}  // namespace
+
+void ButtonView::LayOut(ControlPlace& place, const CellScale& /*scale*/) const {
+  const CellRect& rect = place.rect;
+  const int width = TextWidth(button_.Caption());
+  place.text = {rect.col, rect.row + std::max(0, rect.height - 1) / 2, std::max(rect.width, width + kButtonFaceExtra),
+                1};
+}
+
+void ButtonView::Paint(const Canvas& canvas, const ControlPlace& place, const FormView& /*window*/,
+                       bool focused) const {
+  const std::wstring caption = WideText(button_.Caption());
+  const int inside = place.text.width - 2;
+  const int before = (inside - TextWidth(caption)) / 2;
+  const int after = inside - TextWidth(caption) - before;
+  const std::wstring face = L"[" + std::wstring(before, L' ') + caption + std::wstring(after, L' ') + L"]";
+  attr_t attributes = focused ? A_REVERSE : A_NORMAL;
+  if (!button_.Enabled()) attributes |= A_DIM;
+  canvas.Put(place.text.col, place.text.row, face, attributes);
+}
+
+void ButtonView::PressKey(FormView& /*window*/, int key) {
+  if (key == ' ' || IsEnter(key)) button_.Click();
+}
+
+bool ButtonView::Click(FormView& window, const ControlPlace& place, int col, int row) {
+  if (!place.rect.Contains(col, row) && !place.text.Contains(col, row)) return false;
+  window.SetFocus(&button_);
+  button_.Click();
+  return true;
+}
+
+}  // namespace toolkit::tty

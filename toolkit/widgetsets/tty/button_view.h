@@ -1,0 +1,39 @@
+// A button: its caption between brackets on the middle line of its bounds,
+// "[ Weiter ]", the face growing to hold the caption. Tab stops at it; Enter,
+// Space or a click on it presses it.
+#pragma once
+
+#include <string_view>
+
+#include "control_view.h"
+
+namespace toolkit {
+class TButton;
+}
+
+namespace toolkit::tty {
+
+// A button's face is its caption between brackets, with a space each side.
+inline constexpr int kButtonFaceExtra = 4;
+
+inline constexpr std::wstring_view kButtonHint =
+    L"Enter/Space: press the button  Tab: next  Ctrl+W: close window";
+
+class ButtonView : public ControlView {
+ public:
+  explicit ButtonView(TButton& button) : button_(button) {}
+
+  void LayOut(ControlPlace& place, const CellScale& scale) const override;
+  void Paint(const Canvas& canvas, const ControlPlace& place, const FormView& window, bool focused) const override;
+
+  bool TakesFocus() const override { return true; }
+  std::wstring_view KeysHint() const override { return kButtonHint; }
+
+  void PressKey(FormView& window, int key) override;
+  bool Click(FormView& window, const ControlPlace& place, int col, int row) override;
+
+ private:
+  TButton& button_;
+};
+
+}  // namespace toolkit::tty

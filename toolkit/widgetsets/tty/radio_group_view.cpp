@@ -1,0 +1,88 @@
+#include "radio_group_view.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "form_view.h"
+#include "frame_caption.h"
+#include "input_decoder.h"
+#include "text.h"
+#include "toolkit/extctrls.h"
+
+namespace toolkit::tty {
+
+// Each answer sits on the line that holds the middle of its place in the
+// group, from the start of its place to the group's inner edge; the lines stay
+// inside the frame even when the group is squeezed.
+void RadioGroupView::LayOut(ControlPlace& place, const CellScale& scale) const {
+  const CellRect& group_cells = place.rect;
+  const TPoint origin = group_.ClientOrigin();
+  const int inner_left = group_cells.col + 1;
+  const int inner_right = std::max(inner_left, group_cells.Right() - 1);
+  const int first_line = group_cells.row + 1;
+  const int last_line = std::max(first_line, group_cells.Bottom() - 2);
+  for (const TRect& item : group_.ItemBounds()) {
+    const int x = group_.Left() + origin.x + item.left;
+    const int middle = group_.Top() + origin.y + item.top + item.height / 2;
+    const int col = std::clamp(scale.across.Edge(x) + kFrameThickness, inner_left, inner_right);
+    const int row = std::clamp(scale.down.Holding(middle) + kFrameThickness, first_line, last_line);
+    place.answers.push_back({col, row, inner_right - col, 1});
+  }
+}
+
+TextsWhole RadioGroupView::CheckTexts(const ControlPlace& place) const {
+  TextsWhole whole{place.rect.width >= FramedCaptionWidth(group_.Caption()), place.rect.height >= 2};
+  const auto& items = group_.Items();
+  const auto mark_width = static_cast<int>(kOpenMark.size());
+  for (std::size_t i = 0; i < place.answers.size(); ++i) {
+    const CellRect& line = place.answers[i];
+    if (i < items.size() && line.width < mark_width + TextWidth(items[i])) whole.across = false;
+    if (i > 0 && line.row <= place.answers[i - 1].row) whole.down = false;
+  }
+  return whole;
+}
+
+void RadioGroupView::Paint(const Canvas& canvas, const ControlPlace& place, const FormView& window,
+                           bool focused) const {
+  canvas.Frame(place.rect);
+  PutFrameCaption(canvas, place.rect, WideText(group_.Caption()), A_NORMAL);
+  const AnswerCursor* cursor = window.CursorOf(group_);
+  const int pointed_at = cursor != nullptr ? cursor->At() : 0;
+  const auto& items = group_.Items();
+  for (std::size_t i = 0; i < items.size() && i < place.answers.size(); ++i) {
+    const CellRect& line = place.answers[i];
+    const auto index = static_cast<int>(i);
+    const std::wstring answer =
+        std::wstring(index == group_.ItemIndex() ? kChosenMark : kOpenMark) + WideText(items[i]);
+    const attr_t attributes = focused && index == pointed_at ? A_REVERSE : A_NORMAL;
+    canvas.Inside(line).Put(0, 0, answer, attributes);
+  }
+}
+
+CellRect RadioGroupView::FocusArea(const ControlPlace& place, const FormView& window) const {
+  const AnswerCursor* cursor = window.CursorOf(group_);
+  if (cursor != nullptr && cursor->At() < static_cast<int>(place.answers.size())) return place.answers[cursor->At()];
+  return place.rect;
+}
+
+void RadioGroupView::PressKey(FormView& window, int key) {
+  AnswerCursor* cursor = window.CursorOf(group_);
+  if (cursor == nullptr) return;
+  if (key == kKeyUp || key == kKeyLeft) cursor->Move(-1);
+  if (key == kKeyDown || key == kKeyRight) cursor->Move(+1);
+  if (key == ' ') group_.ChooseItem(cursor->At());
+}
+
+bool RadioGroupView::Click(FormView& window, const ControlPlace& place, int col, int row) {
+  for (std::size_t i = 0; i < place.answers.size(); ++i) {
+    if (!place.answers[i].Contains(col, row)) continue;
+    window.SetFocus(&group_);
+    if (AnswerCursor* cursor = window.CursorOf(group_)) cursor->Set(static_cast<int>(i));
+    group_.ChooseItem(static_cast<int>(i));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace toolkit::tty
