@@ -20,7 +20,7 @@ class WebFormPeer : public FormPeer, public PagePeer {
   void EnabledChanged() override;
   void TabOrderChanged() override { ApplyTabOrder(); }
   void BringToFront() override;
-  void Deliver(const page::Event& event) override;
+  void Deliver(const PageEvent& event) override;
 
  private:
   void ApplyTabOrder();
@@ -33,29 +33,29 @@ class WebFormPeer : public FormPeer, public PagePeer {
 template <class PeerKind>
 class WebChildPeer : public PeerKind, public PagePeer {
  public:
-  void BoundsChanged() override { page::SetBounds(Element(), PlaceInParent(control_)); }
-  void VisibleChanged() override { page::SetVisible(Element(), control_.Visible()); }
-  void EnabledChanged() override { page::SetEnabled(Element(), control_.Enabled()); }
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
 
  protected:
   WebChildPeer(WebWidgetSet& widgets, const TControl& control) : PagePeer(widgets), control_(control) {}
   // Once the element is made: its place and state as the core has them (a
   // radio group places its answers once it has made them).
-  void MirrorControl() {
-    WebChildPeer::BoundsChanged();
-    EnabledChanged();
-    VisibleChanged();
-  }
+  void MirrorControl();
 
  private:
   const TControl& control_;
 };
 
+// Made in web_peers.cpp, beside the page calls they send.
+extern template class WebChildPeer<ControlPeer>;
+extern template class WebChildPeer<RadioGroupPeer>;
+
 class WebButtonPeer : public WebChildPeer<ControlPeer> {
  public:
   WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& parent);
   void CaptionChanged() override;
-  void Deliver(const page::Event& event) override;
+  void Deliver(const PageEvent& event) override;
 
  private:
   TButton& button_;
@@ -65,6 +65,9 @@ class WebLabelPeer : public WebChildPeer<ControlPeer> {
  public:
   WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent);
   void CaptionChanged() override;
+  void VisibleChanged() override;
+  // A text takes no input: there is nothing on the page to disable.
+  void EnabledChanged() override {}
 
  private:
   TLabel& label_;
@@ -78,7 +81,7 @@ class WebRadioGroupPeer : public WebChildPeer<RadioGroupPeer> {
   void ItemsChanged() override;
   void LayoutChanged() override;
   void ItemIndexChanged() override;
-  void Deliver(const page::Event& event) override;
+  void Deliver(const PageEvent& event) override;
 
  private:
   TRadioGroup& group_;

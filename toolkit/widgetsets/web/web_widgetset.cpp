@@ -1,13 +1,46 @@
 #include "web_widgetset.h"
 
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "web_peers.h"
+
+// The page's side of each call is the function of page/widgets.js it names.
+// Texts cross as zero-terminated UTF-8.
+EM_ASYNC_JS(int, quiz_next_event, (int* element, int* argument), {
+  const event = await QuizWidgets.nextEvent();
+  HEAP32[element >> 2] = event.element;
+  HEAP32[argument >> 2] = event.argument;
+  return event.kind;
+});
+EM_JS(void, quiz_remove, (int id), { QuizWidgets.remove(id); });
+EM_ASYNC_JS(void, quiz_show_notice, (const char* title, const char* text), {
+  await QuizWidgets.showNotice(UTF8ToString(title), UTF8ToString(text));
+});
+EM_JS(void, quiz_show_fatal_error, (const char* title, const char* message), {
+  QuizWidgets.showFatalError(UTF8ToString(title), UTF8ToString(message));
+});
+EM_JS(void, quiz_measure_text, (const char* text, int* width, int* height), {
+  const size = QuizWidgets.measureText(UTF8ToString(text));
+  HEAP32[width >> 2] = size.width;
+  HEAP32[height >> 2] = size.height;
+});
+EM_JS(char*, quiz_program_url, (), {
+  const url = new URL(Module.thisProgram, document.baseURI).href;
+  const size = lengthBytesUTF8(url) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(url, buffer, size);
+  return buffer;
+});
 
 namespace toolkit::web {
 
 PagePeer::PagePeer(WebWidgetSet& widgets) : widgets_(widgets), element_(widgets.Register(*this)) {}
 
 PagePeer::~PagePeer() {
-  page::Remove(element_);
+  quiz_remove(element_);
   widgets_.Unregister(element_);
 }
 
@@ -19,7 +52,10 @@ int WebWidgetSet::Register(PagePeer& peer) {
 
 void WebWidgetSet::Unregister(int element) { peers_.erase(element); }
 
-std::string WebWidgetSet::ExecutablePath() const { return page::ProgramUrl(); }
+std::string WebWidgetSet::ExecutablePath() const {
+  const std::unique_ptr<char, decltype(&std::free)> url(quiz_program_url(), &std::free);
+  return url.get();
+}
 
 std::unique_ptr<FormPeer> WebWidgetSet::CreateFormPeer(TForm& form) {
   return std::make_unique<WebFormPeer>(*this, form);
@@ -39,18 +75,25 @@ std::unique_ptr<RadioGroupPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& 
 
 void WebWidgetSet::RunLoop() {
   while (!quit_) {
-    const page::Event event = page::NextEvent();
+    PageEvent event{};
+    event.kind = static_cast<PageEvent::Kind>(quiz_next_event(&event.element, &event.argument));
     // Input for an element whose control is gone has nobody to reach.
     if (const auto peer = peers_.find(event.element); peer != peers_.end()) peer->second->Deliver(event);
   }
 }
 
-void WebWidgetSet::ShowMessage(std::string_view title, std::string_view text) { page::ShowNotice(title, text); }
+void WebWidgetSet::ShowMessage(std::string_view title, std::string_view text) {
+  quiz_show_notice(std::string(title).c_str(), std::string(text).c_str());
+}
 
-TSize WebWidgetSet::MeasureText(std::string_view text) const { return page::MeasureText(text); }
+TSize WebWidgetSet::MeasureText(std::string_view text) const {
+  TSize size;
+  quiz_measure_text(std::string(text).c_str(), &size.width, &size.height);
+  return size;
+}
 
 void WebWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
-  page::ShowFatalError(title, message);
+  quiz_show_fatal_error(std::string(title).c_str(), std::string(message).c_str());
 }
 
 }  // namespace toolkit::web

@@ -5,10 +5,18 @@
 #include <memory>
 #include <unordered_map>
 
-#include "page_bridge.h"
 #include "toolkit/widgetset.h"
 
 namespace toolkit::web {
+
+// What the player did, as the page queued it (page/widgets.js numbers the
+// kinds alike).
+struct PageEvent {
+  enum class Kind { Click = 1, Choose = 2, CloseRequest = 3 };
+  Kind kind;
+  int element;
+  int argument;  // the chosen answer's position for Choose
+};
 
 // A peer whose element the page can name: it registers under a number and
 // receives the player's input on that element.
@@ -21,7 +29,7 @@ class PagePeer {
   int Element() const { return element_; }
   // The player acted on this peer's element; the core judges whether it
   // counts. Elements that take no input leave it at this.
-  virtual void Deliver(const page::Event& /*event*/) {}
+  virtual void Deliver(const PageEvent& /*event*/) {}
 
  protected:
   explicit PagePeer(class WebWidgetSet& widgets);

@@ -1,11 +1,13 @@
 // The page side of the web widget set, linked into the program's script
-// (project1.js) ahead of Emscripten's own code. The program makes and changes
-// the elements of its windows through these functions, each element named by
-// the number its peer was given; what the player does is queued here and
+// (project1.js) ahead of Emscripten's own code. The program's peers make and
+// change the elements of its windows through these functions, each element
+// named by the number its peer was given, and each call saying whether it
+// is for a window or a control; what the player does is queued here and
 // fetched by the program's event loop, which judges it.
 const QuizWidgets = (() => {
   const kEvent = {click: 1, choose: 2, closeRequest: 3};
   const elements = new Map();
+  const windows = new Set();
   const queue = [];
   let wakeEventLoop = null;
   let topLayer = 0;
@@ -121,7 +123,7 @@ const QuizWidgets = (() => {
   }
 
   function placeAllWindows() {
-    for (const record of elements.values()) if (record.kind === 'window') placeWindow(record);
+    for (const record of windows) placeWindow(record);
   }
 
   // --- windows -------------------------------------------------------------
@@ -135,12 +137,13 @@ const QuizWidgets = (() => {
     node.setAttribute('aria-labelledby', text.id);
     const client = make('div', 'client');
     node.append(bar, client);
-    const record = {kind: 'window', node, caption: text, close, content: client, place: {left: 0, top: 0}};
+    const record = {node, caption: text, close, content: client, place: {left: 0, top: 0}};
     node.addEventListener('keydown', (event) => cycleFocus(event, record));
     // The player's place for the window stands until the program moves it.
     dragToMove(bar, node, (place) => { record.place = place; });
     desktop().append(node);
     elements.set(id, record);
+    windows.add(record);
   }
 
   // The controls Tab stops at, in the order of the page (the program puts
@@ -187,7 +190,7 @@ const QuizWidgets = (() => {
 
   // --- controls ------------------------------------------------------------
 
-  function addControl(id, parent, node, record) {
+  function addControl(id, parent, node, record = {}) {
     node.classList.add('control');
     elements.get(parent).content.append(node);
     elements.set(id, Object.assign({node, caption: node, content: node}, record));
@@ -197,11 +200,11 @@ const QuizWidgets = (() => {
     const node = make('button', 'button', caption);
     node.type = 'button';
     node.addEventListener('click', () => post(kEvent.click, id));
-    addControl(id, parent, node, {kind: 'button'});
+    addControl(id, parent, node);
   }
 
   function createLabel(id, parent, caption) {
-    addControl(id, parent, make('span', 'label', caption), {kind: 'label'});
+    addControl(id, parent, make('span', 'label', caption));
   }
 
   function createRadioGroup(id, parent, caption) {
@@ -211,7 +214,7 @@ const QuizWidgets = (() => {
     legend.id = `quiz-caption-${id}`;
     node.setAttribute('aria-labelledby', legend.id);
     node.append(legend);
-    addControl(id, parent, node, {kind: 'radio-group', caption: legend, answers: []});
+    addControl(id, parent, node, {caption: legend, answers: []});
   }
 
   // The frame's border and caption band, so that the answers' coordinates
@@ -255,33 +258,36 @@ const QuizWidgets = (() => {
     Object.assign(node.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
   }
 
-  function setBounds(id, left, top, width, height) {
+  // A window's place on the page, and the size of its client area.
+  function setWindowBounds(id, left, top, width, height) {
     const record = elements.get(id);
-    if (record.kind === 'window') {
-      record.place = {left, top};
-      Object.assign(record.content.style, {width: `${width}px`, height: `${height}px`});
-      placeWindow(record);
-    } else {
-      setBox(record.node, left, top, width, height);
-      // A window in one column stacks its controls from top to bottom.
-      record.node.style.order = String(top);
-    }
+    record.place = {left, top};
+    Object.assign(record.content.style, {width: `${width}px`, height: `${height}px`});
+    placeWindow(record);
+  }
+
+  function setControlBounds(id, left, top, width, height) {
+    const node = elements.get(id).node;
+    setBox(node, left, top, width, height);
+    // A window in one column stacks its controls from top to bottom.
+    node.style.order = String(top);
   }
 
   function setCaption(id, text) {
-    const record = elements.get(id);
-    record.caption.textContent = text;
-    if (record.kind === 'label') announce(record.node);
+    elements.get(id).caption.textContent = text;
   }
 
-  function setVisible(id, visible) {
+  function setWindowVisible(id, visible) {
     const record = elements.get(id);
     record.node.hidden = !visible;
-    if (record.kind === 'window' && visible) {
+    if (visible) {
       QuizPage.programShown();
       placeWindow(record);
     }
-    if (record.kind === 'label') announce(record.node);
+  }
+
+  function setControlVisible(id, visible) {
+    elements.get(id).node.hidden = !visible;
   }
 
   // A label that appears or changes in a showing window (the result line)
@@ -299,7 +305,8 @@ const QuizWidgets = (() => {
     document.body.append(announcement);
   }
 
-  function announce(label) {
+  function announce(id) {
+    const label = elements.get(id).node;
     if (announcing || label.hidden || label.closest('.window').hidden) return;
     announcing = true;
     setTimeout(() => {
@@ -308,10 +315,12 @@ const QuizWidgets = (() => {
     });
   }
 
-  function setEnabled(id, enabled) {
-    const record = elements.get(id);
-    if (record.kind === 'window') record.node.inert = !enabled;
-    else if (record.kind !== 'label') record.node.disabled = !enabled;
+  function setWindowEnabled(id, enabled) {
+    elements.get(id).node.inert = !enabled;
+  }
+
+  function setControlEnabled(id, enabled) {
+    elements.get(id).node.disabled = !enabled;
   }
 
   function moveToTabPosition(id) {
@@ -323,6 +332,7 @@ const QuizWidgets = (() => {
     const record = elements.get(id);
     if (!record) return;
     record.node.remove();
+    windows.delete(record);
     elements.forEach((other, key) => { if (!other.node.isConnected) elements.delete(key); });
   }
 
@@ -437,9 +447,10 @@ const QuizWidgets = (() => {
   });
 
   return {
-    nextEvent, createWindow, createButton, createLabel, createRadioGroup, remove,
-    setCaption, setBounds, setVisible, setEnabled, bringToFront, moveToTabPosition,
-    setGroupFrame, clearAnswers, addAnswer, placeAnswer, checkAnswer,
+    nextEvent, remove, setCaption,
+    createWindow, setWindowBounds, setWindowVisible, setWindowEnabled, bringToFront,
+    createButton, createLabel, createRadioGroup, setControlBounds, setControlVisible, setControlEnabled,
+    moveToTabPosition, announce, setGroupFrame, clearAnswers, addAnswer, placeAnswer, checkAnswer,
     showNotice, showFatalError, measureText,
   };
 })();
