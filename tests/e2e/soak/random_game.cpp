@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "quiz_windows.h"
+
 namespace soak {
 
 namespace {
 
-using atspi_e2e::kQuiz;
+using quiz_windows::kWindows;
 using atspi_e2e::QuizScreen;
 
 constexpr double kStartSeconds = 30;
@@ -186,7 +188,7 @@ RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
     ++notices_;
     if (notices_ != stage + 1) return Fail("a second notice for " + window.caption + ": " + screen.Describe());
     // The answer chosen on the window behind the notice decides its text.
-    const bool right = window.CheckedAnswer() == kQuiz[stage].right_answer;
+    const bool right = window.CheckedAnswer() == kWindows[stage].right_answer;
     const atspi_e2e::Notice& notice = screen.notices.front();
     if (notice.title != "project1" || notice.texts != std::vector<std::string>{right ? "Korrekt" : "Falsch"}) {
       return Fail("wrong notice for answer " + std::to_string(window.CheckedAnswer()) + " on " + window.caption + ": " +
