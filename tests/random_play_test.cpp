@@ -25,8 +25,6 @@ constexpr std::uint32_t kSequences = 5000;
 constexpr std::uint32_t kLongestSequence = 60;
 constexpr std::array<Window, 3> kWindows{Window::Form1, Window::Form2, Window::Form3};
 
-std::string NameOf(Window window) { return "Form" + std::to_string(QuizModel::Index(window) + 1); }
-
 // Mostly the window the player sees, sometimes one that is hidden.
 Action RandomAction(std::mt19937& random, const QuizModel& model) {
   Action action;
@@ -127,7 +125,7 @@ class RandomPlay : public QuizTest {
   }
 
   void Queue(const Action& action, std::mt19937& random) {
-    const std::string window = NameOf(action.window);
+    const std::string window = quiz_model::ToString(action.window);
     switch (action.input) {
       case Input::Choose: player->Choose(window, action.answer); break;
       case Input::Click: player->Click(window); break;
@@ -140,10 +138,11 @@ class RandomPlay : public QuizTest {
     SCOPED_TRACE("model state " + quiz_model::ToString(model.Current()));
     for (Window window : kWindows) {
       const int index = QuizModel::Index(window);
-      EXPECT_EQ(Form(window)->Visible(), model.VisibleWindow() == window) << NameOf(window) << " visible";
-      EXPECT_EQ(Group(window)->ItemIndex(), model.Chosen(window)) << NameOf(window) << " answer";
-      EXPECT_EQ(handler_runs_[index], model.HandlerRuns(window)) << NameOf(window) << " handler runs";
-      EXPECT_LE(handler_runs_[index], 1) << NameOf(window) << " handler ran again";
+      const std::string name = quiz_model::ToString(window);
+      EXPECT_EQ(Form(window)->Visible(), model.VisibleWindow() == window) << name << " visible";
+      EXPECT_EQ(Group(window)->ItemIndex(), model.Chosen(window)) << name << " answer";
+      EXPECT_EQ(handler_runs_[index], model.HandlerRuns(window)) << name << " handler runs";
+      EXPECT_LE(handler_runs_[index], 1) << name << " handler ran again";
     }
     EXPECT_EQ(Unit1::ZAEHLER, model.Score());
     EXPECT_GE(Unit1::ZAEHLER, 0);

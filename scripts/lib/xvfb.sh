@@ -1,5 +1,15 @@
-# Sourced by scripts and tests that need a private X server.
+# The one way scripts and tests start a private X server: Xvfb on a free
+# display, with one screen of 24-bit colour and no TCP.
 #
+# Run as a command (the C++ tests and the Orca session do; the process they
+# started becomes the server, so they can end it and wait for it):
+#   bash xvfb.sh SIZE FD AUTH_FILE
+#       becomes Xvfb with a screen of SIZE pixels (WIDTHxHEIGHT), which
+#       writes the display number it chose to file descriptor FD once it
+#       accepts connections; with an AUTH_FILE (not "") it admits only the
+#       clients that show a cookie from that file.
+#
+# Sourced by scripts:
 #   start_private_xvfb WORKDIR [extra Xvfb arguments]
 #       starts Xvfb on a free display, sets xvfb_pid and exports DISPLAY;
 #       exits with a message if the server does not come up.
@@ -8,10 +18,16 @@
 
 xvfb_pid=""
 
+exec_private_xvfb() {
+  local size=$1 fd=$2 auth=$3
+  shift 3
+  exec Xvfb -displayfd "$fd" ${auth:+-auth "$auth"} -screen 0 "${size}x24" -nolisten tcp "$@"
+}
+
 start_private_xvfb() {
   local work=$1
   shift
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  exec_private_xvfb 1280x1024 3 "" "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   # Xvfb writes the display number it chose once it accepts connections.
   for _ in $(seq 100); do
@@ -34,3 +50,11 @@ stop_private_xvfb() {
     xvfb_pid=""
   fi
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  if [ $# -ne 3 ]; then
+    echo "usage: bash xvfb.sh SIZE FD AUTH_FILE" >&2
+    exit 2
+  fi
+  exec_private_xvfb "$@"
+fi

@@ -47,7 +47,6 @@ XServerWithCookie::XServerWithCookie(const std::string& work_dir, const std::str
   // The server admits every cookie in its file, whatever display it names.
   if (!AddCookie(server_file_, ":0", cookie)) return;
 
-  const std::string screen = screen_size + "x24";
   int number_pipe[2];
   if (pipe(number_pipe) != 0) return;
   server_ = fork();
@@ -58,8 +57,9 @@ XServerWithCookie::XServerWithCookie(const std::string& work_dir, const std::str
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-auth", server_file_.c_str(), "-screen", "0", screen.c_str(),
-           "-nolisten", "tcp", static_cast<char*>(nullptr));
+    // The scripts' launcher, which becomes the server itself.
+    execlp("bash", "bash", QUIZ_XVFB_LAUNCHER, screen_size.c_str(), fd.c_str(), server_file_.c_str(),
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   close(number_pipe[1]);

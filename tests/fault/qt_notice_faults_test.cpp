@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +19,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "background_process.h"
 #include "project1.h"
 #include "qt_player.h"
 #include "qt_widgetset.h"
@@ -154,17 +152,6 @@ bool WaitForByte(int fd, int milliseconds) {
   return poll(&watched, 1, milliseconds) == 1 && read(fd, &byte, 1) == 1;
 }
 
-// The child's status once it has ended, or nothing after `seconds`.
-std::optional<int> WaitForEnd(pid_t child, double seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(child, &status, WNOHANG) == child) return status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return std::nullopt;
-}
-
 // Processes whose parent is this one.
 std::vector<int> ChildrenLeft() {
   std::vector<int> children;
@@ -193,26 +180,22 @@ TEST_P(QtSignalDuringNotice, EndsTheProgramAtOnceByTheSignalsConvention) {
   ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  e2e::BackgroundProcess program;
+  ASSERT_TRUE(program.Fork([&ready] {
     close(ready[0]);
     PlayUntilTheNoticeIsOpen(ready[1]);
-  }
+  }));
   close(ready[1]);
   const bool notice_open = WaitForByte(ready[0], 20000);
   close(ready[0]);
-  if (notice_open) kill(child, signal_number);
-  const std::optional<int> status = WaitForEnd(child, 10);
-  if (!status) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
+  if (notice_open) program.Signal(signal_number);
+  const std::optional<int> status = program.WaitForExit(10);
+  program.Stop();
   ASSERT_TRUE(notice_open) << "the notice never opened";
   ASSERT_TRUE(status.has_value()) << "the program was still running 10 s after the signal";
-  const bool ended_by_signal = WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
-  const bool exited_by_convention = WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + signal_number;
-  EXPECT_TRUE(ended_by_signal || exited_by_convention) << "wait status " << *status;
+  // The status a shell reports: 128 + the signal's number, whether the signal
+  // itself ended the program or it exited with that status.
+  EXPECT_EQ(*status, 128 + signal_number);
   EXPECT_EQ(ChildrenLeft(), std::vector<int>{}) << "processes left running";
 }
 

@@ -100,8 +100,10 @@ std::string ToString(State state) {
   return "?";
 }
 
+std::string ToString(Window window) { return "Form" + std::to_string(QuizModel::Index(window) + 1); }
+
 std::string ToString(const Action& action) {
-  const std::string window = "Form" + std::to_string(QuizModel::Index(action.window) + 1);
+  const std::string window = ToString(action.window);
   switch (action.input) {
     case Choose: return "choose " + window + " " + std::to_string(action.answer);
     case Click: return "click " + window;

@@ -32,6 +32,7 @@ struct Action {
 };
 
 std::string ToString(State state);
+std::string ToString(Window window);  // its name, "Form1" to "Form3"
 std::string ToString(const Action& action);
 
 class QuizModel {

@@ -3,19 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "quiz_windows.h"
+
 namespace atspi_e2e {
 
-const std::vector<Question> kQuiz = {
-    {"Form1", "Was ist ein Glaukom?",
-     {"eine Augenerkrankung", "ein Fahrzeug", "eine Schwellung im Gesicht", "ein Molekül"}, 0},
-    {"Form2", "Was ist ein Axolotl?", {"ein Tier", "eine Pflanze", "ein Pilz ", "ein Phantasiewesen"}, 0},
-    {"Form3", "Wozu wird Coltan benötigt?",
-     {"als Nahrungsmittelzusatz", "als Halbleiterbaustein", "als Isolierung", "als Treibstoff für Motoren"}, 1},
-};
-
 int QuestionIndex(const std::string& caption) {
-  for (std::size_t i = 0; i < kQuiz.size(); ++i) {
-    if (kQuiz[i].caption == caption) return static_cast<int>(i);
+  for (std::size_t i = 0; i < quiz_windows::kWindows.size(); ++i) {
+    if (caption == quiz_windows::kWindows[i].caption) return static_cast<int>(i);
   }
   return -1;
 }

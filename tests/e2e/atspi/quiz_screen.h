@@ -11,15 +11,8 @@
 
 namespace atspi_e2e {
 
-// The quiz as the player is meant to meet it.
-struct Question {
-  std::string caption;
-  std::string question;
-  std::vector<std::string> answers;
-  int right_answer;
-};
-extern const std::vector<Question> kQuiz;
-// The window caption's position in kQuiz, or -1.
+// The position in quiz_windows::kWindows of the question window with this
+// caption, or -1.
 int QuestionIndex(const std::string& caption);
 
 struct Answer {

@@ -116,6 +116,17 @@ bool BackgroundProcess::Start(const std::vector<std::string>& arguments,
   return pid_ > 0;
 }
 
+bool BackgroundProcess::Fork(const std::function<void()>& child) {
+  Stop();
+  pid_ = fork();
+  if (pid_ == 0) {
+    DieWithTheTest();
+    child();
+    _exit(0);
+  }
+  return pid_ > 0;
+}
+
 bool BackgroundProcess::Running() { return pid_ > 0 && !WaitForExit(0).has_value(); }
 
 bool BackgroundProcess::WaitForSocket(const std::string& socket_path, double seconds) {

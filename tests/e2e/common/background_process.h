@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class BackgroundProcess {
   // go to (/dev/null for none); the test's own when empty.
   bool Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
              const std::string& log_path = "");
+  // Forks the test itself and runs `child` in the new process, which ends
+  // when `child` returns; ends any process this object started before.
+  bool Fork(const std::function<void()>& child);
   bool Started() const { return pid_ > 0; }
   pid_t Pid() const { return pid_; }
 

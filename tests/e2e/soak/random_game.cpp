@@ -13,8 +13,10 @@ namespace soak {
 
 namespace {
 
-using atspi_e2e::kQuiz;
 using atspi_e2e::QuizScreen;
+using quiz_model::Input;
+using quiz_model::State;
+using quiz_model::Window;
 
 constexpr double kStartSeconds = 30;
 constexpr double kExitSeconds = 5;
@@ -42,6 +44,13 @@ std::string At(int x, int y) { return " at " + std::to_string(x) + "," + std::to
 
 std::string ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
+// The model's window with this caption, if it is one of the question windows.
+std::optional<Window> WindowCaptioned(const std::string& caption) {
+  const int index = atspi_e2e::QuestionIndex(caption);
+  if (index < 0) return std::nullopt;
+  return static_cast<Window>(index);
+}
+
 }  // namespace
 
 RandomGame::RandomGame(x11_e2e::XSession& session, const std::string& program_path, std::uint64_t seed)
@@ -50,8 +59,7 @@ RandomGame::RandomGame(x11_e2e::XSession& session, const std::string& program_pa
 std::optional<std::string> RandomGame::Play(std::chrono::steady_clock::time_point time_up) {
   session_.StartProgram(program_path_);
   const auto started = atspi_e2e::WaitForScreen(
-      program_, [](const QuizScreen& s) { return Stage(s) == 0 && s.windows.size() == 1 && s.notices.empty(); },
-      kStartSeconds);
+      program_, [this](const QuizScreen& s) { return s.others.empty() && !Mismatch(s); }, kStartSeconds);
   if (!started.met) {
     const auto status = session_.WaitForExit(0);
     Fail("Form1 never appeared alone; last seen: " + started.last.Describe() + "; the program " +
@@ -68,12 +76,17 @@ std::optional<std::string> RandomGame::Play(std::chrono::steady_clock::time_poin
   return failure_;
 }
 
+int RandomGame::Notices() const {
+  using enum Window;
+  return model_.HandlerRuns(Form1) + model_.HandlerRuns(Form2) + model_.HandlerRuns(Form3);
+}
+
 std::string RandomGame::Act() {
-  close_requested_ = false;
+  close_requested_.reset();
   const atspi_e2e::QuestionWindow& window = screen_.windows.front();
   const atspi_e2e::Notice* notice = screen_.notices.empty() ? nullptr : &screen_.notices.front();
-  if (stage_ == kResultStage && ++result_steps_ > kResultSteps) {
-    close_requested_ = true;
+  if (model_.Current() == State::Result && ++result_steps_ > kResultSteps) {
+    close_requested_ = Window::Form1;
     if (const auto form1 = session_.FindWindow("Form1")) session_.RequestClose(*form1);
     return "close request on the result view";
   }
@@ -131,7 +144,7 @@ std::string RandomGame::Act() {
     return std::string("key ") + key.name;
   }
   const std::string title = notice != nullptr && Pick(2) == 0 ? notice->title : window.caption;
-  close_requested_ = true;
+  close_requested_ = WindowCaptioned(title);
   if (const auto target = session_.FindWindow(title)) session_.RequestClose(*target);
   return "close request on " + title;
 }
@@ -153,13 +166,6 @@ QuizScreen RandomGame::Settle() {
   return last;
 }
 
-int RandomGame::Stage(const QuizScreen& screen) {
-  if (screen.windows.empty()) return -1;
-  const atspi_e2e::QuestionWindow& window = screen.windows.front();
-  const int question = atspi_e2e::QuestionIndex(window.caption);
-  return question == 0 && !window.labels.empty() ? kResultStage : question;
-}
-
 RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
   if (!screen.complete) {
     return Fail("the program's windows could not be read for " + std::to_string(kSettleTime.count()) + " s");
@@ -169,52 +175,60 @@ RandomGame::Progress RandomGame::Check(const QuizScreen& screen) {
   if (screen.notices.size() > 1) return Fail("two notices at once: " + screen.Describe());
   if (!screen.others.empty() || screen.windows.empty()) return Fail("unexpected windows: " + screen.Describe());
 
-  const int stage = Stage(screen);
-  if (stage != stage_ && stage != stage_ + 1) {
-    return Fail("the quiz went from stage " + std::to_string(stage_) + " to " + std::to_string(stage) + ": " +
-                screen.Describe());
-  }
-  if (stage == stage_ + 1 && notices_ != stage) {
-    return Fail(std::to_string(notices_) + " notices before stage " + std::to_string(stage) + ": " + screen.Describe());
-  }
+  Follow(screen);
+  if (const auto mismatch = Mismatch(screen)) return Fail(*mismatch);
+  screen_ = screen;
+  return Progress::Continue;
+}
 
-  const atspi_e2e::QuestionWindow& window = screen.windows.front();
+void RandomGame::Follow(const QuizScreen& screen) {
   const bool notice_open = !screen.notices.empty();
   const bool notice_was_open = !screen_.notices.empty();
-  if (notice_open && !notice_was_open) {
-    if (stage == kResultStage) return Fail("a notice over the result view: " + screen.Describe());
-    ++notices_;
-    if (notices_ != stage + 1) return Fail("a second notice for " + window.caption + ": " + screen.Describe());
-    // The answer chosen on the window behind the notice decides its text.
-    const bool right = window.CheckedAnswer() == kQuiz[stage].right_answer;
+  if (notice_was_open && !notice_open) model_.Apply({Input::Dismiss});
+  const atspi_e2e::QuestionWindow& shown = screen.windows.front();
+  const std::optional<Window> window = WindowCaptioned(shown.caption);
+  if (!window) return;
+  // The answer chosen on the window behind a notice decides its text, so
+  // the choice comes first.
+  if (shown.CheckedAnswer() >= 0 && shown.CheckedAnswer() != model_.Chosen(*window)) {
+    model_.Apply({Input::Choose, *window, shown.CheckedAnswer()});
+  }
+  if (notice_open && !notice_was_open) model_.Apply({Input::Click, *window});
+}
+
+std::optional<std::string> RandomGame::Mismatch(const QuizScreen& screen) const {
+  const std::string seen = ": " + screen.Describe() + " where the quiz is at " + quiz_model::ToString(model_.Current());
+  const std::optional<Window> due = model_.VisibleWindow();
+  if (!due) return "windows show after the quiz ended" + seen;
+  if (screen.windows.size() != 1 || screen.notices.size() > 1) return "not one window and at most one notice" + seen;
+  const atspi_e2e::QuestionWindow& window = screen.windows.front();
+  if (window.caption != quiz_model::ToString(*due)) return "the wrong window" + seen;
+  if (window.CheckedAnswer() != model_.Chosen(*due)) return "the wrong answer chosen" + seen;
+  if (screen.notices.empty() == model_.NoticeOpen()) {
+    return std::string(model_.NoticeOpen() ? "no notice" : "a notice") + seen;
+  }
+  if (model_.NoticeOpen()) {
     const atspi_e2e::Notice& notice = screen.notices.front();
-    if (notice.title != "project1" || notice.texts != std::vector<std::string>{right ? "Korrekt" : "Falsch"}) {
-      return Fail("wrong notice for answer " + std::to_string(window.CheckedAnswer()) + " on " + window.caption + ": " +
-                  screen.Describe());
-    }
-    if (right) ++right_;
-  }
-  if (notice_open && notice_was_open) {
-    const atspi_e2e::QuestionWindow& before = screen_.windows.front();
-    if (window.caption != before.caption || window.CheckedAnswer() != before.CheckedAnswer()) {
-      return Fail("the window behind an open notice changed from " + screen_.Describe() + " to " + screen.Describe());
+    if (notice.title != "project1" || notice.texts != std::vector<std::string>{model_.LastNotice()}) {
+      return "the wrong notice" + seen;
     }
   }
-  if (stage == kResultStage) {
-    if (window.labels != std::vector<std::string>{atspi_e2e::ResultSentence(right_)}) {
-      return Fail("the result view after " + std::to_string(right_) + " \"Korrekt\" notices: " + screen.Describe());
-    }
-    if (window.button) return Fail("Button1 shows in the result view");
-  }
-  screen_ = screen;
-  stage_ = stage;
-  return Progress::Continue;
+  const bool result_view = model_.Current() == State::Result;
+  const std::vector<std::string> labels =
+      result_view ? std::vector<std::string>{model_.ResultSentence()} : std::vector<std::string>{};
+  if (window.labels != labels) return "the wrong labels" + seen;
+  if (result_view && window.button) return "Button1 shows in the result view";
+  return std::nullopt;
 }
 
 RandomGame::Progress RandomGame::AfterExit() {
   const auto status = session_.WaitForExit(kExitSeconds);
   if (!status) return Fail("nothing on screen, yet the program still runs");
-  if (!close_requested_) return Fail("the program ended by itself, status " + std::to_string(*status));
+  if (close_requested_) model_.Apply({Input::Close, *close_requested_});
+  if (!model_.ProgramEnded()) {
+    return Fail("the program ended, status " + std::to_string(*status) + ", where the quiz is at " +
+                quiz_model::ToString(model_.Current()));
+  }
   if (*status != 0) return Fail("the program ended with status " + std::to_string(*status) + " on a close request");
   ended_ = true;
   return Progress::Ended;

@@ -13,11 +13,11 @@
 
 #include "accessibility_bus.h"
 #include "quiz_screen.h"
+#include "quiz_windows.h"
 #include "weston_session.h"
 
 namespace {
 
-using atspi_e2e::kQuiz;
 using atspi_e2e::QuizScreen;
 
 constexpr double kStartSeconds = 30;
@@ -55,7 +55,7 @@ class WaylandQuiz : public ::testing::TestWithParam<Game> {
   // On window `index`: the question as the player meets it, the answer
   // chosen, Button1 pressed, the notice read and dismissed.
   void Answer(std::size_t index, int choice, const std::string& expected_notice) {
-    const atspi_e2e::Question& question = kQuiz[index];
+    const quiz_windows::QuestionWindow& question = quiz_windows::kWindows[index];
     SCOPED_TRACE(question.caption);
     const auto shown = atspi_e2e::WaitForScreen(
         program, [&](const QuizScreen& s) { return OnlyQuestion(s, question.caption); },
@@ -67,7 +67,7 @@ class WaylandQuiz : public ::testing::TestWithParam<Game> {
     EXPECT_EQ(window.question, question.question);
     std::vector<std::string> answers;
     for (const auto& answer : window.answers) answers.push_back(answer.text);
-    EXPECT_EQ(answers, question.answers);
+    EXPECT_EQ(answers, quiz_windows::Answers(question));
     EXPECT_EQ(window.CheckedAnswer(), -1) << "an answer is chosen before the player chose";
     ASSERT_TRUE(window.button.has_value()) << "no Button1 to press";
 
@@ -108,7 +108,7 @@ class WaylandQuiz : public ::testing::TestWithParam<Game> {
 
 TEST_P(WaylandQuiz, PlaysAWholeGameOnWaylandAndEndsOnSigterm) {
   const Game& game = GetParam();
-  for (std::size_t i = 0; i < kQuiz.size(); ++i) {
+  for (std::size_t i = 0; i < quiz_windows::kWindows.size(); ++i) {
     Answer(i, game.choices[i], game.notices[i]);
     if (HasFatalFailure()) return;
   }

@@ -13,6 +13,8 @@ import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 
 const kStartMilliseconds = 30000;
+// The scripts' Xvfb launcher, which becomes the server itself.
+const kXvfbLauncher = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'scripts', 'lib', 'xvfb.sh');
 
 // Orca's defaults, but for its silent speech server (silent_speech.py, which
 // Orca finds in its settings folder) and preferences a player may set: the
@@ -218,8 +220,7 @@ export class OrcaSession {
     };
 
     const displayFile = join(this.folder, 'display');
-    const xvfb = this.#background('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-        'xvfb.log', displayFile);
+    const xvfb = this.#background('bash', [kXvfbLauncher, '1280x1024', '3', ''], 'xvfb.log', displayFile);
     await waitUntil('Xvfb', () => /\d\n/.test(read(displayFile)), kStartMilliseconds,
         () => (xvfb.exitCode !== null ? read(join(this.folder, 'xvfb.log')) : 'no display number after a while'));
     this.desktop.DISPLAY = `:${read(displayFile).trim()}`;
