@@ -4,8 +4,8 @@
 // local static server:
 //   - navigation to Form1 painted: the quiz's page against a hand-written
 //     static page of the same Form1;
-//   - navigation to the first input taken (Button1 clicked as soon as it
-//     shows, and the program's answer to it on the screen): the quiz against
+//   - navigation to the first input taken (Button1's spot clicked as soon
+//     as it shows, and the program's answer to it on the screen): the quiz against
 //     a bare Emscripten page that puts one button on the screen from its
 //     WebAssembly and takes one click;
 // and what the page's folder and the single file weigh, plain and gzipped.
@@ -103,9 +103,21 @@ async function form1Painted(page, url) {
   return time;
 }
 
+// A player's click: on the spot where Button1 shows, as soon as it shows
+// there. (A locator's click starts over when the element it aimed at leaves
+// the page, as the written Form1's Button1 does when the program takes over
+// with its own in the same spot; a pointer's press just lands on that one.)
 async function firstInputTaken(page, url) {
   await page.goto(url, {waitUntil: 'commit'});
-  await page.getByRole('button', {name: 'Button1'}).first().click();
+  const spot = await page.waitForFunction(() => {
+    const button = [...document.querySelectorAll('button')].find((element) => element.textContent === 'Button1');
+    const window = button?.closest('.window');
+    if (!button?.checkVisibility() || (window && getComputedStyle(window).position !== 'absolute')) return null;
+    const box = button.getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  }, null, {polling: 'raf'});
+  const {x, y} = await spot.jsonValue();
+  await page.mouse.click(x, y);
   await page.waitForFunction(() => window.inputTaken !== undefined);
   return page.evaluate(() => window.inputTaken);
 }
