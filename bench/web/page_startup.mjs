@@ -4,8 +4,8 @@
 // local static server:
 //   - navigation to Form1 painted: the quiz's page against a hand-written
 //     static page of the same Form1;
-//   - navigation to the first input taken (Button1 clicked as soon as it
-//     shows, and the program's answer to it on the screen): the quiz against
+//   - navigation to the first input taken (Button1's spot clicked as soon
+//     as it shows, and the program's answer to it on the screen): the quiz against
 //     a bare Emscripten page that puts one button on the screen from its
 //     WebAssembly and takes one click;
 // and what the page's folder and the single file weigh, plain and gzipped.
@@ -35,11 +35,22 @@ const markWrittenTexts = (html) =>
   html.replace(/<(span class="caption"|legend|span|button class="button control")([^>]*)>([^<]+)</g,
       (all, tag, attributes, text) => `<${tag}${attributes} elementtiming="${text}">${text}<`);
 
-// Notes when the answer to a click (the quiz's notice, the bare page's line)
-// enters the page.
+// Notes whether Form1 is whole in the page's first frame, and when the
+// answer to a click (the quiz's notice, the bare page's line) enters the page.
 const observePage = () => {
+  const form1Texts = () => [...document.querySelectorAll('.window .caption, .window legend, .window .answer span, .window .button')];
+  // The first frame that shows anything: how many of Form1's texts are in
+  // it, placed by the page's style sheet (none, when something else came
+  // first).
+  const placed = (element) => element.checkVisibility() && getComputedStyle(element.closest('.window')).position === 'absolute';
+  const watchFrames = () => {
+    const inForm1 = form1Texts().filter(placed).length;
+    if (inForm1 > 0 || document.body?.innerText.trim()) window.form1InFirstFrame = inForm1;
+    else requestAnimationFrame(watchFrames);
+  };
+  requestAnimationFrame(watchFrames);
   new MutationObserver(() => {
-    for (const element of document.querySelectorAll('.window .caption, .window legend, .window .answer span, .window .button')) {
+    for (const element of form1Texts()) {
       if (!element.hasAttribute('elementtiming')) element.setAttribute('elementtiming', element.textContent);
     }
     if (window.inputTaken === undefined && document.querySelector('dialog.notice, #taken')) window.inputTaken = performance.now();
@@ -58,25 +69,55 @@ async function inFreshPage(browser, url, measure) {
   }
 }
 
-// The first paint of each of Form1's texts; the last of them is the moment
-// the player sees the whole window (the program's own elements, which take
-// over later, do not count again).
+// The moment the player sees the whole of Form1. Where all its texts are
+// placed in the first frame that shows anything (a Form1 the page brings
+// along), that frame's paint, the first contentful one, on either page:
+// Element Timing reports no paint of an element removed before the browser
+// reports it, as the quiz's written Form1 mostly is when the program takes
+// over, and would time the program's own Form1 painted after it instead.
+// Otherwise the first paint of each of Form1's texts as Element Timing
+// reports it, the last of them (the program's own elements, which take over
+// later, do not count again).
+const wholeInFirstFrame = new Map();
 async function form1Painted(page, url) {
   await page.goto(url);
-  return page.evaluate((count) => new Promise((resolve) => {
-    const times = new Map();
-    new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) {
-        if (!times.has(entry.identifier)) times.set(entry.identifier, entry.renderTime || entry.loadTime);
-      }
-      if (times.size >= count) resolve(Math.max(...times.values()));
-    }).observe({type: 'element', buffered: true});
-  }), kForm1Texts);
+  const {time, firstFrame} = await page.evaluate((count) => {
+    const contentful = new Promise((resolve) => new PerformanceObserver((list) => {
+      const entry = list.getEntriesByName('first-contentful-paint')[0];
+      if (entry) resolve(entry.startTime);
+    }).observe({type: 'paint', buffered: true}));
+    const elements = new Promise((resolve) => {
+      const times = new Map();
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+          if (!times.has(entry.identifier)) times.set(entry.identifier, entry.renderTime || entry.loadTime);
+        }
+        if (times.size >= count) resolve(Math.max(...times.values()));
+      }).observe({type: 'element', buffered: true});
+    });
+    return contentful.then((time) => window.form1InFirstFrame >= count
+      ? {time, firstFrame: true}
+      : elements.then((last) => ({time: last, firstFrame: false})));
+  }, kForm1Texts);
+  if (firstFrame) wholeInFirstFrame.set(url, (wholeInFirstFrame.get(url) ?? 0) + 1);
+  return time;
 }
 
+// A player's click: on the spot where Button1 shows, as soon as it shows
+// there. (A locator's click starts over when the element it aimed at leaves
+// the page, as the written Form1's Button1 does when the program takes over
+// with its own in the same spot; a pointer's press just lands on that one.)
 async function firstInputTaken(page, url) {
   await page.goto(url, {waitUntil: 'commit'});
-  await page.getByRole('button', {name: 'Button1'}).first().click();
+  const spot = await page.waitForFunction(() => {
+    const button = [...document.querySelectorAll('button')].find((element) => element.textContent === 'Button1');
+    const window = button?.closest('.window');
+    if (!button?.checkVisibility() || (window && getComputedStyle(window).position !== 'absolute')) return null;
+    const box = button.getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  }, null, {polling: 'raf'});
+  const {x, y} = await spot.jsonValue();
+  await page.mouse.click(x, y);
   await page.waitForFunction(() => window.inputTaken !== undefined);
   return page.evaluate(() => window.inputTaken);
 }
@@ -142,6 +183,8 @@ for (const [figure, name, label] of rows) {
   const values = times[figure][name];
   console.log(`${label.padEnd(42)}${ms(median(values))}   ${spread(values, (value) => value.toFixed(1))}`);
 }
+console.log(`Form1 whole in the first contentful frame: quiz in ${wholeInFirstFrame.get(server.url + pairs.painted.pages.quiz) ?? 0} ` +
+    `of ${runs + 1} loads, hand-written page in ${wholeInFirstFrame.get(server.url + pairs.painted.pages.baseline) ?? 0}`);
 console.log('ratio (goal at most 1.10)                  of medians   per round, middle half');
 for (const [figure, label] of [['painted', 'Form1 painted / hand-written'], ['taken', 'input taken / bare Emscripten']]) {
   const {quiz, baseline} = times[figure];

@@ -1,8 +1,9 @@
 // Usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR FIRST_WINDOW_TOOL ICON_SVG SITE_INDEX SINGLE_FILE
 // Writes the quiz's page twice from the same template (PAGE_DIR/index.html):
-// SITE_INDEX for the served folder, beside the program's project1.js and
-// project1.wasm (in PROGRAM_DIR); and SINGLE_FILE, one self-contained page
-// with the style sheet, the program, its WebAssembly and the icon inside,
+// SITE_INDEX for the served folder, with the style sheet inside, beside the
+// program's project1.js and project1.wasm (in PROGRAM_DIR); and SINGLE_FILE,
+// one self-contained page with the program, its WebAssembly and the icon
+// inside as well,
 // which plays when opened from the disk. Both carry the first window's
 // markup, as FIRST_WINDOW_TOOL (the program built for Node on a widget set
 // that prints it) writes it, so that the browser paints it before any script
@@ -44,6 +45,9 @@ const [template, loader, style, program, wasm, icon] = await Promise.all([
 ]);
 
 let page = replaceOnce(template, '@LOAD_JS@', inlined(loader.trimEnd(), 'script'));
+// The style sheet travels inside the page: fetched on its own, it would hold
+// the first paint back by one more request.
+page = replaceOnce(page, '@QUIZ_CSS@', inlined(style.trimEnd(), 'style'));
 page = replaceOnce(page, '@FIRST_WINDOW@', firstWindow.trimEnd());
 await writeFile(siteIndex, page);
 
@@ -54,7 +58,6 @@ let single = replaceOnce(page, '<link rel="icon" href="icon.svg" type="image/svg
 // A home-screen icon only matters for a page on the web.
 single = replaceOnce(single, '<link rel="apple-touch-icon" href="icon.png">\n', '');
 single = replaceOnce(single, "quizLoad.fromServer('project1.wasm')", `quizLoad.fromText('${wasm.toString('base64')}')`);
-single = replaceOnce(single, '<link rel="stylesheet" href="quiz.css">', `<style>\n${inlined(style, 'style')}</style>`);
 // Inline scripts cannot wait for the page: the program's goes after it.
 single = replaceOnce(single, programTag, '');
 single = replaceOnce(single, '</body>',
