@@ -137,7 +137,13 @@ const folder = await mkdtemp(join(tmpdir(), 'quiz-web-bench-'));
 const siteFiles = await readdir(siteFolder);
 for (const file of siteFiles) await copyFile(join(siteFolder, file), join(folder, file));
 for (const file of await readdir(barePages)) await copyFile(join(barePages, file), join(folder, file));
-await copyFile(join(dirname(fileURLToPath(import.meta.url)), 'handwritten_form1.html'), join(folder, 'handwritten.html'));
+// The hand-written page carries the style sheet inside it, as the quiz's
+// page does, so that neither waits for a request the other saves.
+const kLinkedSheet = '<link rel="stylesheet" href="quiz.css">';
+const handwritten = await readFile(join(dirname(fileURLToPath(import.meta.url)), 'handwritten_form1.html'), 'utf8');
+if (!handwritten.includes(kLinkedSheet)) throw new Error('handwritten_form1.html no longer links quiz.css');
+const sheet = await readFile(join(barePages, 'quiz.css'), 'utf8');
+await writeFile(join(folder, 'handwritten.html'), handwritten.replace(kLinkedSheet, () => `<style>\n${sheet}</style>`));
 for (const page of ['index.html', 'handwritten.html']) {
   const marked = markWrittenTexts(await readFile(join(folder, page), 'utf8'));
   if ((marked.match(/elementtiming=/g) ?? []).length < kForm1Texts) throw new Error(`${page} does not bring Form1 along as expected`);
