@@ -115,7 +115,7 @@ class WidgetSet : public TextMeasurer {
   // Tells the player that the program cannot go on, with `title` and
   // `message` where the player sees them (a message box), before it ends.
   // The line on standard error and putting the terminal back are not the
-  // widget set's part: EndOnError in toolkit/program_end.h does both, right
+  // widget set's job: EndOnError in toolkit/program_end.h does both, right
   // after. This default shows nothing more.
   virtual void ReportFatalError(std::string_view /*title*/, std::string_view /*message*/) {}
 
