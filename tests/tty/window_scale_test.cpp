@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form_view.h"
+#include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
 #include "headless_widgetset.h"
@@ -151,6 +153,26 @@ TEST_F(ShippedWindowsScale, TheCheckFindsCutTexts) {
   WindowLayout cut_title = layout;
   cut_title.close_box.col = 9;  // "┌─ Form1 ─" needs ten cells before [x]
   EXPECT_FALSE(CheckTexts(form, cut_title).across);
+}
+
+// On a terminal of two lines only one line of the window shows: it is the
+// line of the answer the arrow keys point at, as they move down the group.
+TEST_F(ShippedWindowsScale, ACutOffWindowScrollsToTheAnswerTheArrowKeysPointAt) {
+  TForm& form = *Unit1::Form1;
+  form.Show();
+  WindowStack windows;
+  FormView window(windows, form);
+  AnswerCursor cursor(windows, *Unit1::Form1->RadioGroup1);
+  const TSize area = Area({80, 2});
+  const WindowLayout layout = LayOutWindowIn(form, area);
+  ASSERT_EQ(window.Focused(), Unit1::Form1->RadioGroup1);
+  const ControlPlace& group = *layout.Find(Unit1::Form1->RadioGroup1);
+  ASSERT_GE(group.answers.size(), 3U);
+  for (int answer = 0; answer < 3; ++answer) {
+    cursor.Set(answer);
+    const TPoint origin = window.PlaceOnScreen(layout, area);
+    EXPECT_EQ(origin.y + group.answers[answer].row, 0) << "answer " << answer;
+  }
 }
 
 }  // namespace
