@@ -74,19 +74,47 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// The X connection is set up by libxcb, exactly as Qt will do it (the same
-// display names, authorization files and XAUTHORITY), in a child process:
-// libxcb has no time limit of its own, so the child is killed if the server
-// never answers. libxcb writes the server's reason for a refusal on standard
-// error, which the child hands back through a pipe.
-[[noreturn]] void ConnectAndReport(const std::string& display_name, int report) {
+// Both kinds of display are tried the same way: in a child process that
+// connects as Qt will and writes what went wrong (nothing, when the display
+// answered) to a pipe. Neither libxcb nor a socket has a time limit of its
+// own, so the child is killed if the display has not answered in time, and
+// whatever the attempt leaves behind goes with the child.
+template <typename TryDisplay>
+[[noreturn]] void TryAndReport(const TryDisplay& try_display, int report) {
   // A server that hangs up would otherwise end the child silently.
   signal(SIGPIPE, SIG_IGN);
-  dup2(report, STDERR_FILENO);
-  xcb_connection_t* connection = xcb_connect(display_name.c_str(), nullptr);
-  const int error = xcb_connection_has_error(connection);
-  xcb_disconnect(connection);
-  _exit(error);
+  const std::string problem = try_display();
+  std::size_t written = 0;
+  while (written < problem.size()) {
+    const ssize_t now = write(report, problem.data() + written, problem.size() - written);
+    if (now < 0 && errno == EINTR) continue;
+    if (now <= 0) break;
+    written += static_cast<std::size_t>(now);
+  }
+  _exit(0);
+}
+
+template <typename TryDisplay>
+std::string ProblemFromChild(const TryDisplay& try_display) {
+  std::array<int, 2> report{};
+  if (pipe2(report.data(), O_CLOEXEC) != 0) return "could not be tried (out of file descriptors)";
+  const pid_t child = fork();
+  if (child == 0) TryAndReport(try_display, report[1]);
+  close(report[1]);
+  const Descriptor read_end(report[0]);
+  if (child < 0) return "could not be tried (no process could be started)";
+  std::string problem;
+  const bool closed = ReadUntilClosed(read_end.get(),
+                                      Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds), problem);
+  if (!closed) kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!closed) return kTooSlow;
+  if (!WIFEXITED(status)) {
+    return "could not be tried (the connection test ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+  }
+  return problem;
 }
 
 std::string DescribeX11Error(int error, const std::string& reason) {
@@ -103,29 +131,29 @@ std::string DescribeX11Error(int error, const std::string& reason) {
   }
 }
 
-std::string WaitForX11Probe(pid_t child, int report) {
+// Runs in the probe's child. The connection is set up by libxcb, exactly as
+// Qt will do it (the same display names, authorization files and
+// XAUTHORITY). libxcb writes the server's reason for a refusal on standard
+// error, so that goes into a pipe of the child's own while it connects.
+std::string X11ProblemInChild(const std::string& display_name) {
+  std::array<int, 2> reason_pipe{};
+  const bool reason_caught = pipe2(reason_pipe.data(), O_CLOEXEC | O_NONBLOCK) == 0;
+  if (reason_caught) dup2(reason_pipe[1], STDERR_FILENO);
+  xcb_connection_t* connection = xcb_connect(display_name.c_str(), nullptr);
+  const int error = xcb_connection_has_error(connection);
+  xcb_disconnect(connection);
+  if (error == 0) return "";
   std::string reason;
-  const bool closed = ReadUntilClosed(report, Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds),
-                                      reason);
-  if (!closed) kill(child, SIGKILL);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  if (reason_caught) {
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = read(reason_pipe[0], buffer, sizeof buffer)) > 0) reason.append(buffer, static_cast<std::size_t>(got));
   }
-  if (!closed) return kTooSlow;
-  if (!WIFEXITED(status)) return "could not be tried (the connection test ended by signal " +
-                                 std::to_string(WTERMSIG(status)) + ")";
-  return WEXITSTATUS(status) == 0 ? "" : DescribeX11Error(WEXITSTATUS(status), Trimmed(reason));
+  return DescribeX11Error(error, Trimmed(reason));
 }
 
 std::string X11ProblemWithoutName(const std::string& display_name) {
-  std::array<int, 2> report{};
-  if (pipe2(report.data(), O_CLOEXEC) != 0) return "could not be tried (out of file descriptors)";
-  const pid_t child = fork();
-  if (child == 0) ConnectAndReport(display_name, report[1]);
-  close(report[1]);
-  const Descriptor read_end(report[0]);
-  if (child < 0) return "could not be tried (no process could be started)";
-  return WaitForX11Probe(child, read_end.get());
+  return ProblemFromChild([&display_name] { return X11ProblemInChild(display_name); });
 }
 
 bool ConnectUnix(int descriptor, std::string_view path, bool abstract) {
@@ -150,12 +178,12 @@ constexpr std::uint32_t kSyncCallbackObject = 2;
 
 // The same round trip libwayland makes first: wl_display.sync, answered by
 // wl_callback.done on the new callback once the compositor has read it.
+// It waits as long as it takes: the probe's child is killed in time.
 std::string WaylandRoundTrip(int descriptor) {
   const std::array<std::uint32_t, 3> sync{kDisplayObject, 12u << 16 | 0u, kSyncCallbackObject};
   if (send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync)) {
     return "closed the connection without answering";
   }
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds);
   std::string received;
   for (;;) {
     while (received.size() >= sizeof(WaylandHeader)) {
@@ -171,10 +199,6 @@ std::string WaylandRoundTrip(int descriptor) {
       if (received.size() < size) break;
       received.erase(0, size);
     }
-    pollfd waiting{descriptor, POLLIN, 0};
-    const int ready = poll(&waiting, 1, MillisecondsUntil(deadline));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return kTooSlow;
     char buffer[256];
     const ssize_t got = recv(descriptor, buffer, sizeof buffer, 0);
     if (got < 0 && errno == EINTR) continue;
@@ -183,7 +207,8 @@ std::string WaylandRoundTrip(int descriptor) {
   }
 }
 
-std::string WaylandProblemWithoutName(const std::string& display_name) {
+// Runs in the probe's child, which is killed if the compositor never answers.
+std::string WaylandProblemInChild(const std::string& display_name) {
   std::string path = display_name;
   if (path.empty() || path.front() != '/') {
     const std::string runtime_dir = Environment("XDG_RUNTIME_DIR");
@@ -193,6 +218,10 @@ std::string WaylandProblemWithoutName(const std::string& display_name) {
   const Descriptor socket_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (socket_fd.get() < 0 || !ConnectUnix(socket_fd.get(), path, false)) return "could not be reached";
   return WaylandRoundTrip(socket_fd.get());
+}
+
+std::string WaylandProblemWithoutName(const std::string& display_name) {
+  return ProblemFromChild([&display_name] { return WaylandProblemInChild(display_name); });
 }
 
 }  // namespace
