@@ -17,8 +17,11 @@ using quiz_windows::kWindows;
 
 struct SmallScreen {
   std::string name;
-  std::string size;
+  int width;
+  int height;
   std::vector<std::string> environment;
+  // Whole pixels of a window per stored pixel: 2 under QT_SCALE_FACTOR=2.
+  int scale;
   friend void PrintTo(const SmallScreen& given, std::ostream* out) { *out << given.name; }
 };
 
@@ -44,18 +47,20 @@ void ExpectOnScreen(const x11_e2e::Geometry& window, const x11_e2e::Geometry& sc
 class OnASmallScreen : public ::testing::TestWithParam<SmallScreen> {};
 
 TEST_P(OnASmallScreen, EveryWindowAndNoticeLiesOnTheScreen) {
-  x11_e2e::XSession session(GetParam().size);
+  const SmallScreen& given = GetParam();
+  x11_e2e::XSession session(std::to_string(given.width) + "x" + std::to_string(given.height));
   ASSERT_TRUE(session.Ready()) << "could not start Xvfb";
-  session.StartProgram(QUIZ_PROGRAM, GetParam().environment);
   const x11_e2e::Geometry screen = session.ScreenGeometry();
+  // On a screen larger than asked for every window would fit anyway.
+  ASSERT_EQ(screen.width, given.width);
+  ASSERT_EQ(screen.height, given.height);
+  session.StartProgram(QUIZ_PROGRAM, given.environment);
 
   for (const quiz_windows::QuestionWindow& expected : kWindows) {
     const auto window = session.WaitForWindow(expected.caption, 20);
     ASSERT_TRUE(window.has_value()) << expected.caption << " never appeared\n" << session.ProgramErrors();
     const x11_e2e::Geometry geometry = session.ClientGeometry(*window);
-    // Whole pixels of the window per stored pixel: 2 under QT_SCALE_FACTOR=2.
-    const int scale = geometry.width / expected.bounds.width;
-    ASSERT_GE(scale, 1) << expected.caption << " was shrunk";
+    const int scale = given.scale;
     EXPECT_EQ(geometry.width, expected.bounds.width * scale) << expected.caption;
     EXPECT_EQ(geometry.height, expected.bounds.height * scale) << expected.caption;
     ExpectOnScreen(geometry, screen, expected.caption);
@@ -81,9 +86,9 @@ TEST_P(OnASmallScreen, EveryWindowAndNoticeLiesOnTheScreen) {
 // 560 x 380 is smaller than every window, yet shows each Button1 once the
 // window's top-left corner is at the screen's.
 INSTANTIATE_TEST_SUITE_P(Screens, OnASmallScreen,
-                         ::testing::Values(SmallScreen{"VgaScreen", "640x480", {}},
-                                           SmallScreen{"ScaledTwice", "1280x1024", {"QT_SCALE_FACTOR=2"}},
-                                           SmallScreen{"SmallerThanEveryWindow", "560x380", {}}),
+                         ::testing::Values(SmallScreen{"VgaScreen", 640, 480, {}, 1},
+                                           SmallScreen{"ScaledTwice", 1280, 1024, {"QT_SCALE_FACTOR=2"}, 2},
+                                           SmallScreen{"SmallerThanEveryWindow", 560, 380, {}, 1}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
