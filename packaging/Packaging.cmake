@@ -19,12 +19,11 @@ if(WIN32)
 elseif(EMSCRIPTEN)
   # The web page twice: the folder "quiz" as it is, ready to copy onto any
   # web host, and quiz.html, which plays when opened from the disk; with a
-  # short text saying which to use.
+  # short text saying which to use, and the licence (as .txt, so that a
+  # double-click opens it on Windows too).
   install(DIRECTORY ${QUIZ_WEB_SITE}/ DESTINATION quiz COMPONENT program)
   install(FILES ${QUIZ_WEB_SINGLE_FILE} ${CMAKE_CURRENT_LIST_DIR}/web/LIESMICH.txt DESTINATION . COMPONENT program)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT program)
-  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION . COMPONENT program)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME web)
 elseif(TARGET project1)
