@@ -29,6 +29,14 @@ elseif(EMSCRIPTEN)
 elseif(TARGET project1)
   include(GNUInstallDirs)
   install(TARGETS project1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+  # A stripped program also loses the compiler's version notes, as Debian's
+  # own packages do (dh_strip).
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/project1\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT program)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUIZ_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUIZ_APP_ID}.metainfo.xml
