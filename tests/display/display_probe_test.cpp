@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -116,6 +118,48 @@ INSTANTIATE_TEST_SUITE_P(
                    return toolkit::desktop::WaylandProblem("wayland-0");
                  },
                  "the Wayland display 'wayland-0' cannot be found (XDG_RUNTIME_DIR is not set)"}),
+    [](const auto& info) { return info.param.name; });
+
+// What the other end of the socket has done before the probe's round trip
+// starts, so that the order no longer depends on which side runs first.
+struct RoundTripCase {
+  std::string name;
+  std::string sent;  // already waiting to be read
+  bool hung_up;      // the other end closed after sending it
+  std::string expected_problem;
+  friend void PrintTo(const RoundTripCase& given, std::ostream* out) { *out << given.name; }
+};
+
+class WaylandRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(WaylandRoundTrip, JudgesWhatTheOtherEndSent) {
+  const RoundTripCase& given = GetParam();
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  ASSERT_EQ(write(ends[1], given.sent.data(), given.sent.size()), static_cast<ssize_t>(given.sent.size()));
+  if (given.hung_up) close(ends[1]);
+
+  EXPECT_EQ(toolkit::desktop::WaylandRoundTripProblem(ends[0]), given.expected_problem);
+
+  close(ends[0]);
+  if (!given.hung_up) close(ends[1]);
+}
+
+// wl_callback.done on the sync's callback (object 2, 12 bytes, opcode 0).
+std::string CallbackDone() {
+  const std::uint32_t words[3] = {2, 12u << 16, 0};
+  return std::string(reinterpret_cast<const char*>(words), sizeof words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WaylandRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"CompositorAnswered", CallbackDone(), false, ""},
+        RoundTripCase{"GreetedWithSomethingElseAndHungUpFirst", "HTTP/1.0 400 Bad Request\r\n\r\n", true,
+                      "is not a Wayland compositor (it answered with something else)"},
+        RoundTripCase{"HungUpWithoutAWord", "", true, "closed the connection without answering"},
+        RoundTripCase{"AnsweredPartlyAndHungUp", CallbackDone().substr(0, 6), true,
+                      "closed the connection without answering"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

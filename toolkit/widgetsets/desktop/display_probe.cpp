@@ -176,14 +176,17 @@ struct WaylandHeader {
 constexpr std::uint32_t kDisplayObject = 1;
 constexpr std::uint32_t kSyncCallbackObject = 2;
 
+}  // namespace
+
 // The same round trip libwayland makes first: wl_display.sync, answered by
 // wl_callback.done on the new callback once the compositor has read it.
 // It waits as long as it takes: the probe's child is killed in time.
-std::string WaylandRoundTrip(int descriptor) {
+std::string WaylandRoundTripProblem(int descriptor) {
   const std::array<std::uint32_t, 3> sync{kDisplayObject, 12u << 16 | 0u, kSyncCallbackObject};
-  if (send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync)) {
-    return "closed the connection without answering";
-  }
+  // Whether or not the request went out, what the other side sent counts: a
+  // server that greets with something else and hangs up at once may be gone
+  // before the request is written, its greeting still waiting to be read.
+  [[maybe_unused]] const ssize_t sent = send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL);
   std::string received;
   for (;;) {
     while (received.size() >= sizeof(WaylandHeader)) {
@@ -207,6 +210,8 @@ std::string WaylandRoundTrip(int descriptor) {
   }
 }
 
+namespace {
+
 // Runs in the probe's child, which is killed if the compositor never answers.
 std::string WaylandProblemInChild(const std::string& display_name) {
   std::string path = display_name;
@@ -217,7 +222,7 @@ std::string WaylandProblemInChild(const std::string& display_name) {
   }
   const Descriptor socket_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (socket_fd.get() < 0 || !ConnectUnix(socket_fd.get(), path, false)) return "could not be reached";
-  return WaylandRoundTrip(socket_fd.get());
+  return WaylandRoundTripProblem(socket_fd.get());
 }
 
 std::string WaylandProblemWithoutName(const std::string& display_name) {

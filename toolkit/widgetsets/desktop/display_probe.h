@@ -32,4 +32,9 @@ DisplayProbe ProbeDisplay();
 std::string X11Problem(const std::string& display_name);
 std::string WaylandProblem(const std::string& display_name);
 
+// The first round trip with whatever listens on a connected socket where a
+// Wayland compositor should: empty when it answered as one, otherwise what
+// went wrong (for WaylandProblem to put after the display's name).
+std::string WaylandRoundTripProblem(int descriptor);
+
 }  // namespace toolkit::desktop
