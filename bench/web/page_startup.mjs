@@ -35,9 +35,9 @@ const markWrittenTexts = (html) =>
   html.replace(/<(span class="caption"|legend|span|button class="button control")([^>]*)>([^<]+)</g,
       (all, tag, attributes, text) => `<${tag}${attributes} elementtiming="${text}">${text}<`);
 
-// Notes whether Form1 is whole in the page's first frame, and when the
-// answer to a click (the quiz's notice, the bare page's line) enters the page.
-const observePage = () => {
+// For "Form1 painted": notes whether Form1 is whole in the page's first
+// frame, and marks the texts the program makes for Element Timing.
+const observePaint = () => {
   const form1Texts = () => [...document.querySelectorAll('.window .caption, .window legend, .window .answer span, .window .button')];
   // The first frame that shows anything: how many of Form1's texts are in
   // it, placed by the page's style sheet (none, when something else came
@@ -53,15 +53,22 @@ const observePage = () => {
     for (const element of form1Texts()) {
       if (!element.hasAttribute('elementtiming')) element.setAttribute('elementtiming', element.textContent);
     }
+  }).observe(document, {childList: true, subtree: true});
+};
+// For "first input taken": notes when the answer to a click (the quiz's
+// notice, the bare page's line) enters the page, and nothing else, so that
+// the page that changes more of itself does not also feed the observer more.
+const observeAnswer = () => {
+  new MutationObserver(() => {
     if (window.inputTaken === undefined && document.querySelector('dialog.notice, #taken')) window.inputTaken = performance.now();
   }).observe(document, {childList: true, subtree: true});
 };
 const kForm1Texts = 7;  // caption, question, four answers, button
 
-async function inFreshPage(browser, url, measure) {
+async function inFreshPage(browser, url, {measure, observer}) {
   const context = await browser.newContext({viewport: {width: 1280, height: 720}});
   const page = await context.newPage();
-  await page.addInitScript(observePage);
+  await page.addInitScript(observer);
   try {
     return await measure(page, url);
   } finally {
@@ -144,29 +151,31 @@ const handwritten = await readFile(join(dirname(fileURLToPath(import.meta.url)),
 if (!handwritten.includes(kLinkedSheet)) throw new Error('handwritten_form1.html no longer links quiz.css');
 const sheet = await readFile(join(barePages, 'quiz.css'), 'utf8');
 await writeFile(join(folder, 'handwritten.html'), handwritten.replace(kLinkedSheet, () => `<style>\n${sheet}</style>`));
-for (const page of ['index.html', 'handwritten.html']) {
+// The copies marked for Element Timing serve "Form1 painted" alone; the
+// quiz's first input is taken on its page as served.
+for (const [page, markedPage] of [['index.html', 'index-marked.html'], ['handwritten.html', 'handwritten-marked.html']]) {
   const marked = markWrittenTexts(await readFile(join(folder, page), 'utf8'));
   if ((marked.match(/elementtiming=/g) ?? []).length < kForm1Texts) throw new Error(`${page} does not bring Form1 along as expected`);
-  await writeFile(join(folder, page), marked);
+  await writeFile(join(folder, markedPage), marked);
 }
 
 const server = await serveFolder(folder);
 const browser = await chromium.launch({executablePath: chromiumPath});
 const pairs = {
-  painted: {measure: form1Painted, pages: {quiz: 'index.html', baseline: 'handwritten.html'}},
-  taken: {measure: firstInputTaken, pages: {quiz: 'index.html', baseline: 'bare_click.html'}},
+  painted: {measure: form1Painted, observer: observePaint, pages: {quiz: 'index-marked.html', baseline: 'handwritten-marked.html'}},
+  taken: {measure: firstInputTaken, observer: observeAnswer, pages: {quiz: 'index.html', baseline: 'bare_click.html'}},
 };
 const times = {painted: {quiz: [], baseline: []}, taken: {quiz: [], baseline: []}};
 try {
   // One unmeasured load of each page, so that all meet a started browser.
-  for (const {measure, pages} of Object.values(pairs)) {
-    for (const page of Object.values(pages)) await inFreshPage(browser, server.url + page, measure);
+  for (const pair of Object.values(pairs)) {
+    for (const page of Object.values(pair.pages)) await inFreshPage(browser, server.url + page, pair);
   }
   for (let round = 0; round < runs; ++round) {
-    for (const [figure, {measure, pages}] of Object.entries(pairs)) {
+    for (const [figure, pair] of Object.entries(pairs)) {
       // Each round in the other order, so that neither page always goes first.
       const order = round % 2 ? ['baseline', 'quiz'] : ['quiz', 'baseline'];
-      for (const name of order) times[figure][name].push(await inFreshPage(browser, server.url + pages[name], measure));
+      for (const name of order) times[figure][name].push(await inFreshPage(browser, server.url + pair.pages[name], pair));
     }
   }
 } finally {
