@@ -8,7 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
-source "$(dirname "$0")/build_debian_package.sh"
+source "$(dirname "$0")/build_package.sh"
 build_dir=$1 make_icon=$2 icon_svg=$3
 app_id=de.quizprogramm.Quiz
 
@@ -29,7 +29,8 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-build_debian_package "$build_dir" "$work/out"
+build_package DEB "$build_dir" "$work/out"
+deb=$package
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

@@ -6,6 +6,7 @@
 # licence as LICENSE.txt, nothing else; each file as it was built.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
+source "$(dirname "$0")/build_package.sh"
 build_dir=$1 license=$2
 
 require_tools cpack unzip cmp
@@ -13,12 +14,9 @@ require_tools cpack unzip cmp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log" >&2; echo "error: cpack could not build the zip" >&2; exit 1; }
-zips=("$work"/out/*.zip)
-[ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || { echo "error: expected one .zip, got: ${zips[*]}" >&2; exit 1; }
-echo "zip: $(basename "${zips[0]}")"
-unzip -q "${zips[0]}" -d "$work/unpacked"
+build_package ZIP "$build_dir" "$work/out"
+zip=$package
+unzip -q "$zip" -d "$work/unpacked"
 # The zip's one top folder, named after the package.
 tops=("$work"/unpacked/*)
 [ ${#tops[@]} -eq 1 ] && [ -d "${tops[0]}" ] || { echo "FAIL: the zip should hold one folder, it holds: ${tops[*]##*/}" >&2; exit 1; }

@@ -5,6 +5,7 @@
 # program as the 64-bit GUI program that was built, the licence as it is.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
+source "$(dirname "$0")/build_package.sh"
 build_dir=$1 license=$2
 
 require_tools cpack unzip file cmp
@@ -12,19 +13,16 @@ require_tools cpack unzip file cmp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log" >&2; echo "error: cpack could not build the zip" >&2; exit 1; }
-zips=("$work"/out/*.zip)
-[ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || { echo "error: expected one .zip, got: ${zips[*]}" >&2; exit 1; }
-echo "zip: $(basename "${zips[0]}")"
+build_package ZIP "$build_dir" "$work/out"
+zip=$package
 
-entries=$(unzip -Z1 "${zips[0]}" | LC_ALL=C sort)
+entries=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 if [ "$entries" != $'LICENSE.txt\nproject1.exe' ]; then
   echo "FAIL: the zip should hold LICENSE.txt and project1.exe alone, it holds:" >&2
   echo "$entries" >&2
   exit 1
 fi
-unzip -q "${zips[0]}" -d "$work/unpacked"
+unzip -q "$zip" -d "$work/unpacked"
 program=$work/unpacked/project1.exe
 file -b "$program" | grep -q 'PE32+ executable (GUI) x86-64' \
   || { echo "FAIL: project1.exe is not a 64-bit Windows GUI program: $(file -b "$program")" >&2; exit 1; }

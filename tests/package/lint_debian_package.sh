@@ -6,7 +6,7 @@
 # behind.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
-source "$(dirname "$0")/build_debian_package.sh"
+source "$(dirname "$0")/build_package.sh"
 build_dir=$1
 
 require_tools cpack lintian
@@ -14,7 +14,8 @@ require_tools cpack lintian
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-build_debian_package "$build_dir" "$work/out"
+build_package DEB "$build_dir" "$work/out"
+deb=$package
 # Only a failure of lintian itself ends it with a status other than 0; the
 # tags decide. No configuration of the machine changes what it reports.
 lintian --no-cfg --fail-on none --display-info "$deb" >"$work/lintian.log" 2>&1 \
