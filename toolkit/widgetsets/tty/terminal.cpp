@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,11 +156,7 @@ Terminal::Terminal() : signals_(std::make_unique<SignalPipe>()) {
   // The handlers are in place before curses starts, so that curses keeps its
   // hands off these signals.
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    const char* type = std::getenv("TERM");
-    throw std::runtime_error("this terminal cannot be used: its type TERM=\"" + std::string(type ? type : "") +
-                             "\" is unknown; set TERM to your terminal's type (for example xterm-256color)");
-  }
+  if (screen_ == nullptr) RefuseTerminalType("is unknown; set TERM to your terminal's type (for example xterm-256color)");
   set_term(screen_);
   active_ = true;
   cbreak();

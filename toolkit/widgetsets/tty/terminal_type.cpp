@@ -4,9 +4,10 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#include "running_program.h"
 
 namespace toolkit::tty {
 
@@ -19,10 +20,13 @@ void RequireCursorAddressing() {
   const bool usable = can_move && tigetflag("gn") <= 0 && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   if (usable) return;
-  const char* type = std::getenv("TERM");
-  throw std::runtime_error("this terminal cannot be used: its type TERM=\"" + std::string(type ? type : "") +
-                           "\" cannot place the cursor on the screen; run the quiz in a terminal emulator "
-                           "such as xterm, or set TERM to your terminal's type (for example xterm-256color)");
+  RefuseTerminalType("cannot place the cursor on the screen; run the quiz in a terminal emulator such as xterm, "
+                     "or set TERM to your terminal's type (for example xterm-256color)");
+}
+
+void RefuseTerminalType(const std::string& what_is_wrong) {
+  throw std::runtime_error("this terminal cannot be used: its type TERM=\"" + Environment("TERM") + "\" " +
+                           what_is_wrong);
 }
 
 }  // namespace toolkit::tty
