@@ -186,7 +186,7 @@ std::string WaylandRoundTripProblem(int descriptor) {
   // Whether or not the request went out, what the other side sent counts: a
   // server that greets with something else and hangs up at once may be gone
   // before the request is written, its greeting still waiting to be read.
-  [[maybe_unused]] const ssize_t sent = send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL);
+  static_cast<void>(send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL));
   std::string received;
   for (;;) {
     while (received.size() >= sizeof(WaylandHeader)) {
