@@ -3,7 +3,7 @@
 # what building and playing needs, everything else only what is asked for.
 
 .PHONY: run test deps deps-run build sanitize-test fuzz soak test-windows package-builds package screenshots bench
-.PHONY: web serve-web test-web bench-web
+.PHONY: web serve-web test-web bench-web translations
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
 # `make test` runs a short pass of FUZZ_TEST_SECONDS.
@@ -113,3 +113,10 @@ bench: deps
 bench-web: web
 	bash scripts/install-node-modules.sh
 	node bench/web/page_startup.mjs build/web/site build/web/quiz.html build/web/bench/web/pages $(BENCH_RUNS)
+
+# For translators: the template of the program's own words made anew from the
+# code and merged into each language's catalogue (po/), and the manual page's
+# catalogue brought up to date (po/man/); `make test` fails while any
+# sentence is untranslated or fuzzy.
+translations: deps
+	bash scripts/update-translations.sh

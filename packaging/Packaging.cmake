@@ -65,25 +65,52 @@ elseif(TARGET project1)
   # The manual page, with the version filled in, and the Debian changelog,
   # compressed as Debian wants them: gzip -9n leaves out the file's name and
   # time, so that the same sources give the same package.
+  # The German page is made from the English one and the translators'
+  # po/man/de.po by po4a, which refuses a translation that is not complete.
   find_program(QUIZ_GZIP gzip REQUIRED)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/project1.1.in ${CMAKE_CURRENT_BINARY_DIR}/man/project1.1 @ONLY)
+  find_program(QUIZ_PO4A_TRANSLATE po4a-translate REQUIRED)
+  set(manual_source ${CMAKE_CURRENT_LIST_DIR}/project1.1.in)
+  set(german_manual_po ${PROJECT_SOURCE_DIR}/po/man/de.po)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${german_manual_po})
+  execute_process(
+    COMMAND ${QUIZ_PO4A_TRANSLATE} --format man --master ${manual_source} --master-charset UTF-8
+            --po ${german_manual_po} --localized ${CMAKE_CURRENT_BINARY_DIR}/man/de/project1.1.in
+            --localized-charset UTF-8 --keep 100
+    RESULT_VARIABLE german_manual_failed
+    OUTPUT_VARIABLE german_manual_said
+    ERROR_VARIABLE german_manual_said)
+  if(german_manual_failed)
+    message(FATAL_ERROR "po4a cannot make the German manual page (is po/man/de.po complete? make translations "
+                        "updates it):\n${german_manual_said}")
+  endif()
+  configure_file(${manual_source} ${CMAKE_CURRENT_BINARY_DIR}/man/project1.1 @ONLY)
+  configure_file(${CMAKE_CURRENT_BINARY_DIR}/man/de/project1.1.in ${CMAKE_CURRENT_BINARY_DIR}/man/de/project1.1 @ONLY)
   set(compressed_docs)
-  foreach(doc IN ITEMS ${CMAKE_CURRENT_BINARY_DIR}/man/project1.1 ${CMAKE_CURRENT_LIST_DIR}/debian/changelog)
+  foreach(doc IN ITEMS man/project1.1 man/de/project1.1 debian/changelog)
+    if(doc MATCHES "^man/")
+      set(doc_source ${CMAKE_CURRENT_BINARY_DIR}/${doc})
+    else()
+      set(doc_source ${CMAKE_CURRENT_LIST_DIR}/${doc})
+    endif()
+    get_filename_component(doc_folder ${doc} DIRECTORY)
     get_filename_component(doc_name ${doc} NAME)
-    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_name}.gz)
+    set(compressed_folder ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_folder})
+    set(compressed ${compressed_folder}/${doc_name}.gz)
     add_custom_command(
       OUTPUT ${compressed}
-      COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_name}
-      COMMAND ${QUIZ_GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_name}
-      DEPENDS ${doc}
-      COMMENT "Compressing ${doc_name}"
+      COMMAND ${CMAKE_COMMAND} -E copy ${doc_source} ${compressed_folder}/${doc_name}
+      COMMAND ${QUIZ_GZIP} -9nf ${compressed_folder}/${doc_name}
+      DEPENDS ${doc_source}
+      COMMENT "Compressing ${doc}"
       VERBATIM)
     list(APPEND compressed_docs ${compressed})
   endforeach()
   add_custom_target(quiz_compressed_docs ALL DEPENDS ${compressed_docs})
-  set(QUIZ_MANUAL_PAGE ${CMAKE_CURRENT_BINARY_DIR}/compressed/project1.1.gz)
+  set(QUIZ_MANUAL_PAGE ${CMAKE_CURRENT_BINARY_DIR}/compressed/man/project1.1.gz)
+  set(QUIZ_GERMAN_MANUAL_PAGE ${CMAKE_CURRENT_BINARY_DIR}/compressed/man/de/project1.1.gz)
   install(FILES ${QUIZ_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/compressed/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
+  install(FILES ${QUIZ_GERMAN_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1 COMPONENT program)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/compressed/debian/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
           DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
 
   set(CPACK_GENERATOR DEB)

@@ -24,6 +24,11 @@ run_packages=(
   libx11-dev libxcb1-dev libwayland-dev qt6-base-private-dev
   # the program's icon, rendered from its SVG source when it is built
   librsvg2-bin icoutils
+  # the program's message catalogues (msgfmt) and its German manual page,
+  # made from the English one (po4a)
+  gettext po4a
+  # Qt's own words in the player's language
+  qt6-translations-l10n
 )
 
 test_packages=(

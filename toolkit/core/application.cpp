@@ -6,6 +6,7 @@
 #include "toolkit/description.h"
 #include "toolkit/forms.h"
 #include "toolkit/program_end.h"
+#include "toolkit/translation.h"
 
 namespace toolkit {
 
@@ -23,7 +24,7 @@ std::unique_ptr<TApplication>& ApplicationObject() {
 // with a message that says what went wrong, after releasing every window so
 // that the screen or terminal is left as it was.
 [[noreturn]] void ReportUncaughtError() {
-  std::string message = "unknown error";
+  std::string message = Tr("unknown error");
   if (auto error = std::current_exception()) {
     try {
       std::rethrow_exception(error);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "toolkit/translation.h"
 #include "toolkit/utf8.h"
 
 namespace toolkit {
@@ -31,8 +32,9 @@ std::string Printable(std::string_view name) {
 }  // namespace
 
 void WriteFatalError(std::string_view program, std::string_view message) {
-  std::string line;
-  line.append(Printable(program)).append(": error: ").append(message).append("\n");
+  // TRANSLATORS: the program's name, then what went wrong; the whole line
+  // stays one line.
+  const std::string line = ConsoleText(Fill(Tr("%s: error: %s"), {Printable(program), message}) + "\n");
   std::fflush(stderr);
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);

@@ -12,6 +12,7 @@
 
 #if defined(SIGALRM)
 #include <unistd.h>
+#include "toolkit/translation.h"
 #endif
 
 namespace toolkit {
@@ -126,8 +127,9 @@ void EndOnLostDisplay(std::string_view display) {
   if (reported.exchange(true)) {
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
   }
-  EndAtOnce("lost the connection to " + std::string(display) +
-            " (the display server ended, or closed the program's connection); start the program again");
+  EndAtOnce(Fill(Tr("lost the connection to %s (the display server ended, or closed the program's connection); "
+                    "start the program again"),
+                 {display}));
 }
 
 void EndOnSignal(int signal_number) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "toolkit/translation.h"
+
 namespace toolkit::desktop {
 
 namespace {
@@ -48,45 +50,46 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText(const ProgramFacts& program) {
-  return "Usage: " + program.name + " [OPTION]... [QT-OPTION]...\n" +
-         "A quiz of three multiple-choice questions in German, one window each.\n"
-         "\n"
-         "  --help     display this help and exit\n"
-         "  --version  output version information and exit\n"
-         "\n"
-         "The quiz plays in windows on the desktop (Qt) where a display answers, and\n"
-         "otherwise in the terminal it was started from. A display answers when the\n"
-         "X server named by DISPLAY accepts the program, or else the Wayland\n"
-         "compositor named by WAYLAND_DISPLAY answers, each within 2 seconds.\n"
-         "Options that begin with one dash are Qt's own and go to Qt untouched\n"
-         "(-platform NAME, -display NAME, -style NAME, ...).\n"
-         "\n"
-         "Environment:\n"
-         "  QUIZ_FRONTEND    'qt' or 'tty' forces the desktop or the terminal\n"
-         "  DISPLAY          the X display to try first\n"
-         "  WAYLAND_DISPLAY  the Wayland display to try when X does not answer\n"
-         "  QT_QPA_PLATFORM  Qt's platform plugin; one that needs no display\n"
-         "                   (offscreen, vnc, ...) is started without trying one\n"
-         "  TERM             the terminal's type, for the terminal front end\n"
-         "\n"
-         "Exit status: 0 when the first window is closed; 1 when the program cannot\n"
-         "go on (a line on standard error says why); 2 for an unknown option;\n"
-         "128 plus the signal's number when a signal ends it.\n"
-         "\n"
-         "The manual page " +
-         program.name + "(1) says more.\n";
+  // Each paragraph is one entry of the catalogue, so that a translator sees
+  // it whole; the option and variable names stay as they are.
+  return Fill(Tr("Usage: %s [OPTION]... [QT-OPTION]...\n"), {program.name}) +
+         Tr("A quiz of three multiple-choice questions in German, one window each.\n") + "\n" +
+         Tr("  --help     display this help and exit\n"
+            "  --version  output version information and exit\n") +
+         "\n" +
+         Tr("The quiz plays in windows on the desktop (Qt) where a display answers, and\n"
+            "otherwise in the terminal it was started from. A display answers when the\n"
+            "X server named by DISPLAY accepts the program, or else the Wayland\n"
+            "compositor named by WAYLAND_DISPLAY answers, each within 2 seconds.\n"
+            "Options that begin with one dash are Qt's own and go to Qt untouched\n"
+            "(-platform NAME, -display NAME, -style NAME, ...).\n") +
+         "\n" +
+         Tr("Environment:\n"
+            "  QUIZ_FRONTEND    'qt' or 'tty' forces the desktop or the terminal\n"
+            "  DISPLAY          the X display to try first\n"
+            "  WAYLAND_DISPLAY  the Wayland display to try when X does not answer\n"
+            "  QT_QPA_PLATFORM  Qt's platform plugin; one that needs no display\n"
+            "                   (offscreen, vnc, ...) is started without trying one\n"
+            "  TERM             the terminal's type, for the terminal front end\n"
+            "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+            "                   the language of the program's own messages\n") +
+         "\n" +
+         Tr("Exit status: 0 when the first window is closed; 1 when the program cannot\n"
+            "go on (a line on standard error says why); 2 for an unknown option;\n"
+            "128 plus the signal's number when a signal ends it.\n") +
+         "\n" + Fill(Tr("The manual page %s(1) says more.\n"), {program.name});
 }
 
 std::string VersionText(const ProgramFacts& program) {
   return program.name + " (" + program.title + ") " + program.version + "\n" +
          "Copyright (C) " + program.copyright + "\n" +
-         "License MIT <https://spdx.org/licenses/MIT.html>\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
+         Fill(Tr("License %s <%s>\n"), {"MIT", "https://spdx.org/licenses/MIT.html"}) +
+         Tr("This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 std::string UnknownOptionProblem(const ProgramFacts& program, const std::string& option) {
-  return "unknown option '" + option + "'; '" + program.name + " --help' lists the options";
+  return Fill(Tr("unknown option '%s'; '%s --help' lists the options"), {option, program.name});
 }
 
 }  // namespace toolkit::desktop

@@ -6,9 +6,11 @@
 
 #include "command_line.h"
 #include "frontend_choice.h"
+#include "message_catalogue.h"
 #include "running_program.h"
 #include "tty_widgetset.h"
 #include "toolkit/program_end.h"
+#include "toolkit/translation.h"
 #include "toolkit/widgetset.h"
 #ifdef QUIZ_WITH_QT
 #include "qt_widgetset.h"
@@ -32,8 +34,8 @@ const desktop::ProgramFacts kProgram{QUIZ_PROGRAM_NAME, QUIZ_PROGRAM_TITLE, QUIZ
 // cannot be written (a full disk, a closed pipe) is an error, as with every
 // GNU program.
 [[noreturn]] void Answer(const std::string& text) {
-  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-  if (!written) EndOnError("cannot write to standard output");
+  const bool written = std::fputs(ConsoleText(text).c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  if (!written) EndOnError(Tr("cannot write to standard output"));
   std::exit(0);
 }
 
@@ -62,6 +64,7 @@ std::vector<std::string> QtArgumentsFor(const desktop::FrontEndChoice& choice,
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
   SetRunningProgram(RunningProgramPath());
+  desktop::UseGettextCatalogue(QUIZ_PROGRAM_NAME);
   const desktop::CommandLineRequest request = desktop::ReadCommandLine(arguments);
   switch (request.kind) {
     case desktop::CommandLineRequest::Kind::Help:

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "running_program.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::desktop {
 
@@ -25,8 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::string kTooSlow =
-    "did not answer within " + std::to_string(kDisplayAnswerMilliseconds / 1000) + " seconds";
+std::string TooSlow() {
+  return Fill(Tr("did not answer within %s seconds"), {std::to_string(kDisplayAnswerMilliseconds / 1000)});
+}
 
 // Closes the descriptor however the probe ends.
 class Descriptor {
@@ -97,12 +99,12 @@ template <typename TryDisplay>
 template <typename TryDisplay>
 std::string ProblemFromChild(const TryDisplay& try_display) {
   std::array<int, 2> report{};
-  if (pipe2(report.data(), O_CLOEXEC) != 0) return "could not be tried (out of file descriptors)";
+  if (pipe2(report.data(), O_CLOEXEC) != 0) return Tr("could not be tried (out of file descriptors)");
   const pid_t child = fork();
   if (child == 0) TryAndReport(try_display, report[1]);
   close(report[1]);
   const Descriptor read_end(report[0]);
-  if (child < 0) return "could not be tried (no process could be started)";
+  if (child < 0) return Tr("could not be tried (no process could be started)");
   std::string problem;
   const bool closed = ReadUntilClosed(read_end.get(),
                                       Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds), problem);
@@ -110,9 +112,9 @@ std::string ProblemFromChild(const TryDisplay& try_display) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!closed) return kTooSlow;
+  if (!closed) return TooSlow();
   if (!WIFEXITED(status)) {
-    return "could not be tried (the connection test ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+    return Fill(Tr("could not be tried (the connection test ended by signal %s)"), {std::to_string(WTERMSIG(status))});
   }
   return problem;
 }
@@ -120,14 +122,14 @@ std::string ProblemFromChild(const TryDisplay& try_display) {
 std::string DescribeX11Error(int error, const std::string& reason) {
   switch (error) {
     case XCB_CONN_CLOSED_PARSE_ERR:
-      return "is not an X display name (it should read like ':0' or 'host:0')";
+      return Tr("is not an X display name (it should read like ':0' or 'host:0')");
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-      return "has no such screen";
+      return Tr("has no such screen");
     case XCB_CONN_ERROR:
-      if (!reason.empty()) return "refused the connection (" + reason + ")";
-      return "could not be reached, or closed the connection at once";
+      if (!reason.empty()) return Fill(Tr("refused the connection (%s)"), {reason});
+      return Tr("could not be reached, or closed the connection at once");
     default:
-      return "failed while setting up the connection (libxcb error " + std::to_string(error) + ")";
+      return Fill(Tr("failed while setting up the connection (libxcb error %s)"), {std::to_string(error)});
   }
 }
 
@@ -196,16 +198,16 @@ std::string WaylandRoundTripProblem(int descriptor) {
       const std::uint32_t opcode = header.size_and_opcode & 0xffffu;
       const bool plausible = size >= sizeof header && size % 4 == 0 &&
                              (header.object == kDisplayObject || header.object == kSyncCallbackObject);
-      if (!plausible) return "is not a Wayland compositor (it answered with something else)";
+      if (!plausible) return Tr("is not a Wayland compositor (it answered with something else)");
       if (header.object == kSyncCallbackObject && opcode == 0) return "";
-      if (header.object == kDisplayObject && opcode == 0) return "refused the connection (it reported an error)";
+      if (header.object == kDisplayObject && opcode == 0) return Tr("refused the connection (it reported an error)");
       if (received.size() < size) break;
       received.erase(0, size);
     }
     char buffer[256];
     const ssize_t got = recv(descriptor, buffer, sizeof buffer, 0);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return "closed the connection without answering";
+    if (got <= 0) return Tr("closed the connection without answering");
     received.append(buffer, static_cast<std::size_t>(got));
   }
 }
@@ -217,11 +219,11 @@ std::string WaylandProblemInChild(const std::string& display_name) {
   std::string path = display_name;
   if (path.empty() || path.front() != '/') {
     const std::string runtime_dir = Environment("XDG_RUNTIME_DIR");
-    if (runtime_dir.empty()) return "cannot be found (XDG_RUNTIME_DIR is not set)";
+    if (runtime_dir.empty()) return Tr("cannot be found (XDG_RUNTIME_DIR is not set)");
     path = runtime_dir + "/" + display_name;
   }
   const Descriptor socket_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (socket_fd.get() < 0 || !ConnectUnix(socket_fd.get(), path, false)) return "could not be reached";
+  if (socket_fd.get() < 0 || !ConnectUnix(socket_fd.get(), path, false)) return Tr("could not be reached");
   return WaylandRoundTripProblem(socket_fd.get());
 }
 
@@ -233,18 +235,20 @@ std::string WaylandProblemWithoutName(const std::string& display_name) {
 
 std::string X11Problem(const std::string& display_name) {
   const std::string problem = X11ProblemWithoutName(display_name);
-  return problem.empty() ? "" : "the X display '" + display_name + "' " + problem;
+    // TRANSLATORS: the display's name, then what it did ("did not answer ...").
+  return problem.empty() ? "" : Fill(Tr("the X display '%s' %s"), {display_name, problem});
 }
 
 std::string WaylandProblem(const std::string& display_name) {
   const std::string problem = WaylandProblemWithoutName(display_name);
-  return problem.empty() ? "" : "the Wayland display '" + display_name + "' " + problem;
+    // TRANSLATORS: the display's name, then what it did ("could not be reached").
+  return problem.empty() ? "" : Fill(Tr("the Wayland display '%s' %s"), {display_name, problem});
 }
 
 DisplayProbe ProbeDisplay() {
   const std::string wayland = Environment("WAYLAND_DISPLAY");
   const std::string x11 = Environment("DISPLAY");
-  if (wayland.empty() && x11.empty()) return {false, false, "DISPLAY and WAYLAND_DISPLAY are not set"};
+  if (wayland.empty() && x11.empty()) return {false, false, Tr("DISPLAY and WAYLAND_DISPLAY are not set")};
   std::string why_not;
   if (!x11.empty()) {
     why_not = X11Problem(x11);

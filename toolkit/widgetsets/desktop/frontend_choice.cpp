@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "running_program.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::desktop {
 
@@ -15,8 +16,8 @@ std::string MissingTerminal() {
   const bool input = isatty(STDIN_FILENO) != 0;
   const bool output = isatty(STDOUT_FILENO) != 0;
   if (input && output) return "";
-  if (!input && !output) return "neither standard input nor standard output is a terminal";
-  return input ? "standard output is not a terminal" : "standard input is not a terminal";
+  if (!input && !output) return Tr("neither standard input nor standard output is a terminal");
+  return input ? Tr("standard output is not a terminal") : Tr("standard input is not a terminal");
 }
 
 FrontEndChoice Use(FrontEnd front_end) { return {front_end, "", "", ""}; }
@@ -37,14 +38,15 @@ bool ChosenPlatformNeedsNoDisplay(const std::string& qt_platform) {
 FrontEndChoice ChooseForcedQt(const Surroundings& surroundings) {
   if (!surroundings.with_qt) {
     return Refuse(
-        "QUIZ_FRONTEND=qt, but this program was built without the Qt front end; use QUIZ_FRONTEND=tty or leave it "
-        "unset");
+        Tr("QUIZ_FRONTEND=qt, but this program was built without the Qt front end; use QUIZ_FRONTEND=tty or leave it "
+           "unset"));
   }
   if (ChosenPlatformNeedsNoDisplay(surroundings.qt_platform)) return Use(FrontEnd::Qt);
   const DisplayProbe display = surroundings.probe_display();
   if (display.Reachable()) return UseQtOn(display);
-  return Refuse("QUIZ_FRONTEND=qt, but there is no display (" + display.why_not +
-                "); start it on a desktop, or leave QUIZ_FRONTEND unset to play in a terminal");
+  return Refuse(Fill(Tr("QUIZ_FRONTEND=qt, but there is no display (%s); start it on a desktop, or leave "
+                        "QUIZ_FRONTEND unset to play in a terminal"),
+                     {display.why_not}));
 }
 
 }  // namespace
@@ -59,10 +61,10 @@ FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings) {
   if (setting == "qt") return ChooseForcedQt(surroundings);
   if (setting == "tty") {
     if (missing_terminal.empty()) return Use(FrontEnd::Terminal);
-    return Refuse("QUIZ_FRONTEND=tty needs a terminal, but " + missing_terminal);
+    return Refuse(Fill(Tr("QUIZ_FRONTEND=tty needs a terminal, but %s"), {missing_terminal}));
   }
   if (!setting.empty()) {
-    return Refuse("QUIZ_FRONTEND is '" + setting + "'; set it to 'qt' or 'tty', or leave it unset");
+    return Refuse(Fill(Tr("QUIZ_FRONTEND is '%s'; set it to 'qt' or 'tty', or leave it unset"), {setting}));
   }
 
   // Without Qt the display does not matter where there is a terminal.
@@ -70,10 +72,13 @@ FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings) {
   const DisplayProbe display = surroundings.probe_display();
   if (display.Reachable() && surroundings.with_qt) return UseQtOn(display);
   if (missing_terminal.empty()) return Use(FrontEnd::Terminal);
-  const std::string no_display =
-      display.Reachable() ? "a display answers, but this program was built without the Qt front end"
-                          : "no display (" + display.why_not + ")";
-  return Refuse(no_display + " and no terminal (" + missing_terminal + "); start it in a terminal or on a desktop");
+  const std::string no_display = display.Reachable()
+                                     ? Tr("a display answers, but this program was built without the Qt front end")
+                                     : Fill(Tr("no display (%s)"), {display.why_not});
+  // TRANSLATORS: the first value says what is wrong with the display, the
+  // second why there is no terminal.
+  return Refuse(Fill(Tr("%s and no terminal (%s); start it in a terminal or on a desktop"),
+                     {no_display, missing_terminal}));
 }
 
 }  // namespace toolkit::desktop

@@ -20,6 +20,7 @@
 // comes after every Qt header.
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
+#include "toolkit/translation.h"
 
 namespace toolkit::qt {
 
@@ -58,7 +59,7 @@ QStringList SaidWhileStarting() {
 std::string PlatformCannotStart(const QString& fatal_text) {
   const std::string platform = Environment("QT_QPA_PLATFORM");
   const std::string what_failed =
-      platform.empty() ? "Qt cannot start on this display" : "Qt cannot start its platform '" + platform + "'";
+      platform.empty() ? Tr("Qt cannot start on this display") : Fill(Tr("Qt cannot start its platform '%s'"), {platform});
   return PlatformFailureLine(what_failed, FailureReason(SaidWhileStarting() << fatal_text),
                              QString::fromStdString(platform));
 }
@@ -67,14 +68,14 @@ std::string PlatformCannotStart(const QString& fatal_text) {
 // say); Qt would abort at the first window.
 std::string PlatformWithoutScreen() {
   const QString platform = QGuiApplication::platformName();
-  return PlatformFailureLine("Qt's platform '" + platform.toStdString() + "' offers no screen",
+  return PlatformFailureLine(Fill(Tr("Qt's platform '%s' offers no screen"), {platform.toStdString()}),
                              FailureReason(SaidWhileStarting()), platform);
 }
 
 // Qt gave up while the program ran.
 std::string QtGaveUp(const QString& fatal_text) {
-  return "Qt failed on its platform '" + QGuiApplication::platformName().toStdString() + "' (" +
-         FailureReason({fatal_text}).toStdString() + "); start the program again";
+  return Fill(Tr("Qt failed on its platform '%s' (%s); start the program again"),
+              {QGuiApplication::platformName().toStdString(), FailureReason({fatal_text}).toStdString()});
 }
 
 // Qt's platform plugins end the process when the connection to the display

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QRegularExpression>
+#include "toolkit/translation.h"
 
 namespace toolkit::qt {
 
@@ -64,9 +65,9 @@ std::string PlatformFailureLine(const std::string& what_failed, const QString& r
   // "linuxfb:fb=/dev/fb1" is the platform linuxfb with an option.
   QStringList others = AvailablePlatforms();
   others.removeAll(failed_platform.section(QLatin1Char(':'), 0, 0));
-  if (others.isEmpty()) return line + "; leave QT_QPA_PLATFORM unset";
-  return line + "; the platforms at hand are " + others.join(QLatin1String(", ")).toStdString() +
-         "; set QT_QPA_PLATFORM to one of them, or leave it unset";
+  if (others.isEmpty()) return Fill(Tr("%s; leave QT_QPA_PLATFORM unset"), {line});
+  return Fill(Tr("%s; the platforms at hand are %s; set QT_QPA_PLATFORM to one of them, or leave it unset"),
+              {line, others.join(QLatin1String(", ")).toStdString()});
 }
 
 }  // namespace toolkit::qt

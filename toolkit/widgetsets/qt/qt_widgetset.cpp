@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "qt_peers.h"
 #include "qt_program_icon.h"
 #include "running_program.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::qt {
 
@@ -37,6 +40,7 @@ class QtWidgetSet : public WidgetSet {
     QAccessible::installFactory(AccessibleFormWindow);
     QAccessible::installFactory(AccessibleAnnouncement);
     UseProgramIcon();
+    UseQtsOwnWords();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) app_.installNativeEventFilter(&destroyed_windows_);
   }
 
@@ -83,6 +87,17 @@ class QtWidgetSet : public WidgetSet {
   }
 
  private:
+  // Qt's own words (in its message boxes, say) in the language of the
+  // program's, where Qt's translations for it are installed.
+  void UseQtsOwnWords() {
+    const std::string language = MessageLanguage();
+    if (language == "en") return;
+    if (qt_words_.load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(&qt_words_);
+    }
+  }
+
   static QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
   static QWidget& ParentWidget(ControlPeer& parent) { return *dynamic_cast<QtPeer&>(parent).Widget(); }
@@ -102,6 +117,7 @@ class QtWidgetSet : public WidgetSet {
   int argc_;
   DisplayGuard display_guard_;
   QApplication app_;
+  QTranslator qt_words_;
   DestroyedWindowWatch destroyed_windows_;
 };
 

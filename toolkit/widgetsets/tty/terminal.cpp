@@ -18,6 +18,7 @@
 
 #include "terminal_type.h"
 #include "toolkit/program_end.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::tty {
 
@@ -97,7 +98,7 @@ class Terminal::SignalPipe {
  public:
   SignalPipe() : ending_(EndingSignals()) {
     if (pipe2(ends_.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
-      throw std::runtime_error("cannot set up signal handling: out of file descriptors");
+      throw std::runtime_error(Tr("cannot set up signal handling: out of file descriptors"));
     }
     g_signal_write_end = ends_[1];
     g_have_settings_before = tcgetattr(STDIN_FILENO, &g_settings_before) == 0;
@@ -156,7 +157,7 @@ Terminal::Terminal() : signals_(std::make_unique<SignalPipe>()) {
   // The handlers are in place before curses starts, so that curses keeps its
   // hands off these signals.
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) RefuseTerminalType("is unknown; set TERM to your terminal's type (for example xterm-256color)");
+  if (screen_ == nullptr) RefuseTerminalType(Tr("is unknown; set TERM to your terminal's type (for example xterm-256color)"));
   set_term(screen_);
   active_ = true;
   cbreak();

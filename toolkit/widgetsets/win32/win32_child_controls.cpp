@@ -8,6 +8,7 @@
 #include "win32_peers.h"
 #include "win32_text.h"
 #include "win32_widgetset.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::win32 {
 
@@ -85,8 +86,8 @@ HWND CreateChildWindow(Win32WidgetSet& widget_set, const NativeContainer& contai
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())),
                                 widget_set.Instance(), nullptr);
   if (window == nullptr) {
-    throw std::runtime_error("cannot create the control '" + control.Name() + "' (Windows error " +
-                             std::to_string(GetLastError()) + ")");
+    const std::string error = std::to_string(GetLastError());
+    throw std::runtime_error(Fill(Tr("cannot create the control '%s' (Windows error %s)"), {control.Name(), error}));
   }
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(widget_set.ControlFont()), FALSE);
   return window;

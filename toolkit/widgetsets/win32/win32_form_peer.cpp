@@ -5,6 +5,7 @@
 #include "win32_peers.h"
 #include "win32_text.h"
 #include "win32_widgetset.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::win32 {
 
@@ -48,8 +49,8 @@ Win32FormPeer::Win32FormPeer(Win32WidgetSet& widget_set, TForm& form) : widget_s
                             form.Top(), frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             instance, nullptr);
   if (window_ == nullptr) {
-    throw std::runtime_error("cannot create the window '" + form.Name() + "' (Windows error " +
-                             std::to_string(GetLastError()) + ")");
+    const std::string error = std::to_string(GetLastError());
+    throw std::runtime_error(Fill(Tr("cannot create the window '%s' (Windows error %s)"), {form.Name(), error}));
   }
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(widget_set.ControlFont()), FALSE);

@@ -1,10 +1,13 @@
 // The Windows program's choice of front end. It reads no command line.
+#include "win32_messages.h"
 #include "win32_widgetset.h"
 
 namespace toolkit {
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& /*arguments*/) {
-  return win32::CreateWidgetSet();
+  std::unique_ptr<WidgetSet> widgets = win32::CreateWidgetSet();
+  win32::UseMessagesFor(GetUserDefaultUILanguage(), *widgets);
+  return widgets;
 }
 
 }  // namespace toolkit
