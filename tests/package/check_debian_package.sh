@@ -79,6 +79,22 @@ for size in $sizes; do
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
 
+# The program's own words in German from the catalogue the package puts in
+# /usr/share/locale, found beside its own folder in the unpacked tree; the
+# German manual page where man -L de looks for it.
+for language in de en; do
+  [ -f "$root/usr/share/locale/$language/LC_MESSAGES/project1.mo" ] || fail "no $language message catalogue"
+done
+mkdir -p "$work/locales"
+if localedef --no-archive -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
+  german_help=$(LOCPATH="$work/locales" LANG=de_DE.UTF-8 "$program" --help 2>&1 || true)
+  grep -q '^Aufruf: project1 ' <<<"$german_help" || fail "the unpacked program does not speak German: $german_help"
+else
+  fail "localedef could not build de_DE.UTF-8 (is the locales package installed?)"
+fi
+german_page=$(MANPATH="$root/usr/share/man" man -L de -w project1 2>&1 || true)
+[ "$german_page" = "$root/usr/share/man/de/man1/project1.1.gz" ] || fail "man -L de does not find the German page: $german_page"
+
 # The desktop entry's command, run the way a launcher does, opens Form1.
 if [ -f "$desktop" ] && [ -x "$program" ]; then
   command_line=$(sed -n 's/^Exec=//p' "$desktop")

@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "toolkit/forms.h"
+#include "toolkit/translation.h"
 
 #if defined(SIGALRM)
 #include <unistd.h>
-#include "toolkit/translation.h"
 #endif
 
 namespace toolkit {

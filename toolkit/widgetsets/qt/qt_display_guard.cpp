@@ -15,12 +15,12 @@
 #include "qt_platform_failure.h"
 #include "running_program.h"
 #include "toolkit/program_end.h"
+#include "toolkit/translation.h"
 
 // Xlib's macros (Bool, Status, CursorShape...) clash with Qt's names: it
 // comes after every Qt header.
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
-#include "toolkit/translation.h"
 
 namespace toolkit::qt {
 

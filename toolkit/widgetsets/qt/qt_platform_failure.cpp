@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QRegularExpression>
+
 #include "toolkit/translation.h"
 
 namespace toolkit::qt {
