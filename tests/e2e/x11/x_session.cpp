@@ -161,6 +161,15 @@ void XSession::PressKey(KeySym key, bool with_shift) {
   Sync();
 }
 
+void XSession::PressKeys(const std::vector<TimedKey>& keys) {
+  for (const TimedKey& timed : keys) {
+    const KeyCode code = XKeysymToKeycode(display_, timed.key);
+    XTestFakeKeyEvent(display_, code, True, timed.delay_ms);
+    XTestFakeKeyEvent(display_, code, False, 0);
+  }
+  Sync();
+}
+
 bool XSession::DestroyWindow(Window window) {
   e2e::BackgroundProcess xdotool;
   xdotool.Start({"xdotool", "windowclose", std::to_string(window)}, {"DISPLAY=" + display_name_});

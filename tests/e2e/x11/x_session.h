@@ -59,6 +59,13 @@ class XSession {
   void DoubleClickAt(int x, int y);
   // A real key press and release, with Shift held if asked.
   void PressKey(KeySym key, bool with_shift = false);
+  // Key presses and releases sent in one burst; the X server takes each key
+  // `delay_ms` after the one before it, however busy the program is.
+  struct TimedKey {
+    KeySym key;
+    unsigned long delay_ms;
+  };
+  void PressKeys(const std::vector<TimedKey>& keys);
 
   // Another client destroys the window: `xdotool windowclose`, run for real.
   bool DestroyWindow(Window window);

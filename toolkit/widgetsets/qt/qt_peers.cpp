@@ -95,11 +95,51 @@ void QtFormPeer::ApplyTabOrder() {
 }
 
 void FormButton::keyPressEvent(QKeyEvent* event) {
+  // At once: the handler's notice then opens before the next key is read.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    animateClick();
+    click();
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+namespace {
+
+// Qt's own accessible button presses with an animated click that lands
+// 100 ms later. The click is queued instead: the accessibility bus waits
+// for the action's answer, which must not wait for the notice the click
+// opens; queued, it still comes before any key typed after it.
+class AccessibleButton : public QAccessibleWidget {
+ public:
+  explicit AccessibleButton(FormButton& button) : QAccessibleWidget(&button, QAccessible::Button), button_(button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return QString(button_.text()).replace("&&", "&");
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button_.isDown();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    if (button_.isEnabled()) QMetaObject::invokeMethod(&button_, &QAbstractButton::click, Qt::QueuedConnection);
+  }
+
+ private:
+  FormButton& button_;
+};
+
+}  // namespace
+
+QAccessibleInterface* AccessibleFormButton(const QString& /*class_name*/, QObject* object) {
+  auto* button = dynamic_cast<FormButton*>(object);
+  return button != nullptr ? new AccessibleButton(*button) : nullptr;
 }
 
 QtButtonPeer::QtButtonPeer(TButton& button, QWidget& parent)

@@ -86,7 +86,10 @@ class QtChildPeer : public PeerKind, public QtPeer {
   QWidget* widget_;
 };
 
-// A push button that also answers Enter, as buttons do in dialogs.
+// A push button that also answers Enter, as buttons do in dialogs. Every
+// press (Enter, Space, a click, the accessibility action) clicks without
+// Qt's 100 ms animation: keys typed during it would go to the button, not
+// to the notice its click opens, and be lost.
 class FormButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
@@ -144,6 +147,10 @@ class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
 // Makes screen readers present a program window as a window (Qt would offer
 // a plain QWidget as a client area); install once per application.
 QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* object);
+
+// Makes the accessibility action press a program button the way a click
+// does, not through Qt's delayed animated click; install once per application.
+QAccessibleInterface* AccessibleFormButton(const QString& class_name, QObject* object);
 
 // Qt treats '&' in captions as a shortcut mark; the program's texts are literal.
 QString LiteralCaption(const std::string& text);

@@ -35,6 +35,7 @@ class QtWidgetSet : public WidgetSet {
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFormWindow);
+    QAccessible::installFactory(AccessibleFormButton);
     QAccessible::installFactory(AccessibleAnnouncement);
     UseProgramIcon();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) app_.installNativeEventFilter(&destroyed_windows_);
