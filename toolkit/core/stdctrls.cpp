@@ -1,12 +1,17 @@
 #include "toolkit/stdctrls.h"
 
 #include "toolkit/control_classes.h"
+#include "toolkit/forms.h"
 
 namespace toolkit {
 
 void TButton::Click() {
   if (!AcceptsInput() || !OnClick) return;
-  OnClick(this);
+  if (Application == nullptr) {
+    OnClick(this);
+    return;
+  }
+  Application->RunHandlerOf(ParentForm(), [this] { OnClick(this); });
 }
 
 void TButton::DeclareProperties(TPropertyList& properties) {

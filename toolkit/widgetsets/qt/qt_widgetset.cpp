@@ -63,9 +63,12 @@ class QtWidgetSet : public WidgetSet {
 
   void Quit() override { QCoreApplication::exit(0); }
 
-  void ShowMessage(std::string_view title, std::string_view text) override {
+  void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) override {
+    // A child of its window's widget: transient for it (WM_TRANSIENT_FOR on
+    // X11, the parent toplevel on Wayland), so the window system keeps it
+    // over that window and activating the window activates the notice.
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    owner != nullptr ? dynamic_cast<QtPeer&>(*owner->Peer()).Widget() : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);

@@ -64,7 +64,8 @@ class TtyWidgetSet : public WidgetSet {
 
   // Only the notice reads input until it is dismissed: the windows below it
   // never see a key or a click meanwhile.
-  void ShowMessage(std::string_view title, std::string_view text) override {
+  // The notice is drawn over the window that shows, whichever owns it.
+  void ShowMessage(const TForm* /*owner*/, std::string_view title, std::string_view text) override {
     Terminal& terminal = TerminalInUse();
     const NoticeText notice{WideText(title), WideText(text)};
     for (;;) {
