@@ -82,7 +82,8 @@ void WebWidgetSet::RunLoop() {
   }
 }
 
-void WebWidgetSet::ShowMessage(std::string_view title, std::string_view text) {
+// The page's notice covers every window; which owns it changes nothing.
+void WebWidgetSet::ShowMessage(const TForm* /*owner*/, std::string_view title, std::string_view text) {
   quiz_show_notice(std::string(title).c_str(), std::string(text).c_str());
 }
 

@@ -54,7 +54,7 @@ class WebWidgetSet : public WidgetSet {
   void RunLoop() override;
   void Quit() override { quit_ = true; }
 
-  void ShowMessage(std::string_view title, std::string_view text) override;
+  void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) override;
   TSize MeasureText(std::string_view text) const override;
   void ReportFatalError(std::string_view title, std::string_view message) override;
 
