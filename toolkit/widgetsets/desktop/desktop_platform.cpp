@@ -87,7 +87,9 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
     EndOnError(choice.problem);
   }
 #ifdef QUIZ_WITH_QT
-  if (*choice.front_end == desktop::FrontEnd::Qt) return qt::CreateWidgetSet(QtArgumentsFor(choice, request));
+  if (*choice.front_end == desktop::FrontEnd::Qt) {
+    return qt::CreateWidgetSet(QtArgumentsFor(choice, request), QUIZ_PROGRAM_DESKTOP_ID);
+  }
 #endif
   return tty::CreateWidgetSet();
 }
