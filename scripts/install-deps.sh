@@ -36,6 +36,10 @@ test_packages=(
   # the Qt front end on a headless Wayland compositor, and both desktop
   # drivers reading the program through the accessibility bus
   weston dbus-daemon at-spi2-core libatspi2.0-dev
+  # real desktops: GNOME's compositor headless (native Wayland, with and
+  # without Xwayland, keys through its remote-desktop D-Bus interface) and
+  # X11 window managers on Xvfb (openbox, mutter --x11)
+  mutter xwayland openbox
   # the screen reader that listens to a whole game on the Qt front end and
   # in the browser
   orca

@@ -70,7 +70,6 @@ class QtWidgetSet : public WidgetSet {
     // over that window and activating the window activates the notice.
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
                     owner != nullptr ? dynamic_cast<QtPeer&>(*owner->Peer()).Widget() : nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     RunNotice(box);
