@@ -50,6 +50,17 @@ class XSession {
   Geometry ScreenGeometry();
   bool IsShown(Window window);
   Geometry ClientGeometry(Window window);
+  // The window with the frame a window manager put around it, as its
+  // _NET_FRAME_EXTENTS say, or else the window the frame is.
+  Geometry FrameGeometry(Window window);
+  // The window it is transient for (WM_TRANSIENT_FOR).
+  std::optional<Window> TransientFor(Window window);
+  // Its WM_CLASS: "instance,class".
+  std::string WmClass(Window window);
+  // Whether a window manager has said it runs (_NET_SUPPORTING_WM_CHECK).
+  bool WindowManagerRuns();
+  // Whether the keyboard's focus is in it.
+  bool HasFocus(Window window);
   std::string Title(Window window);
 
   // What a window manager does when the player clicks the close box.
@@ -66,6 +77,8 @@ class XSession {
     unsigned long delay_ms;
   };
   void PressKeys(const std::vector<TimedKey>& keys);
+  // A key pressed while another (Alt, say) is held.
+  void PressKeyWith(KeySym modifier, KeySym key);
 
   // Another client destroys the window: `xdotool windowclose`, run for real.
   bool DestroyWindow(Window window);
@@ -79,6 +92,7 @@ class XSession {
  private:
   void Sync();
   std::optional<Window> FindTopLevel(const std::string& title, bool shown_only);
+  std::optional<Window> FindBelow(Window parent, const std::string& title, bool shown_only, int depth);
 
   e2e::ScratchDirectory work_dir_;
   std::unique_ptr<XServerWithCookie> server_;  // the program's XDG_RUNTIME_DIR (unless the test has one) and its output
