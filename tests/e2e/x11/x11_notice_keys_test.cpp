@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -84,7 +85,10 @@ TEST_P(NextKeyAfterButton1, ReachesTheNoticeWhateverPressedButton1) {
     session.ClickAt(geometry.x + button.left + button.width / 2, geometry.y + button.top + button.height / 2);
     session.PressKeys({{burst.next_key, burst.gap_ms}});
   } else {
-    // The focus starts in the answers; Tab moves it to Button1.
+    // The focus starts in the answers once the window has it; Tab moves it
+    // to Button1.
+    for (int waited = 0; waited < 500 && !session.HasFocus(*form1); ++waited) usleep(20000);
+    ASSERT_TRUE(session.HasFocus(*form1)) << "Form1 never got the keyboard";
     session.PressKey(XK_Tab);
     const KeySym press_key = burst.press == Press::Enter ? XK_Return : XK_space;
     session.PressKeys({{press_key, 0}, {burst.next_key, burst.gap_ms}});
