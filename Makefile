@@ -93,6 +93,7 @@ package: package-builds web
 # for the README.
 screenshots: package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
+	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots
 	bash scripts/install-node-modules.sh
 	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 
