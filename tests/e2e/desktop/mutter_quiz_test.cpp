@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ using desktop_e2e::MutterSession;
 constexpr double kStartSeconds = 30;
 constexpr double kStepSeconds = 10;
 constexpr const char* kDesktopId = "de.quizprogramm.Quiz";
+constexpr const char* kLauncherToken = "quiz-launcher-token";
 
 bool OnlyQuestion(const QuizScreen& screen, const std::string& caption) {
   return screen.windows.size() == 1 && screen.windows[0].caption == caption && screen.notices.empty();
@@ -50,7 +52,10 @@ class MutterQuiz : public ::testing::TestWithParam<Burst> {
   void SetUp() override {
     ASSERT_TRUE(bus.Ready()) << bus.Problem();
     ASSERT_TRUE(mutter.Ready()) << mutter.Problem();
-    mutter.StartProgram(QUIZ_PROGRAM, GetParam().environment);
+    // As a launcher starts it, with a token for the compositor.
+    std::vector<std::string> environment{std::string("XDG_ACTIVATION_TOKEN=") + kLauncherToken};
+    environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
+    mutter.StartProgram(QUIZ_PROGRAM, environment);
   }
 
   atspi_e2e::Waited WaitFor(const std::string& caption, double seconds) {
@@ -108,6 +113,10 @@ TEST_P(MutterQuiz, KeyboardOnlyGameWithEachNoticeOverItsWindow) {
         << "each notice must be transient for the window whose Button1 opened it";
     for (const std::string& id : desktop_e2e::AppIds(log)) EXPECT_EQ(id, kDesktopId);
     EXPECT_FALSE(desktop_e2e::AppIds(log).empty()) << "no Wayland window was given an app_id";
+    // The launcher's start-up ends when Form1 hands its token to mutter.
+    EXPECT_TRUE(std::regex_search(log, std::regex(std::string(R"(xdg_activation_v1@\d+\.activate\(")") +
+                                                   kLauncherToken + R"(", wl_surface@\d+\))")))
+        << "the launcher's activation token was never handed to the compositor";
   } else {
     EXPECT_TRUE(desktop_e2e::AppIds(log).empty()) << "the program made Wayland windows where only X11 answers";
   }
