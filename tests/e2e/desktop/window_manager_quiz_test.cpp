@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -23,6 +24,7 @@ using quiz_windows::kWindows;
 constexpr double kStartSeconds = 20;
 constexpr double kStepSeconds = 10;
 constexpr const char* kDesktopId = "de.quizprogramm.Quiz";
+constexpr const char* kStartupId = "quiz-launch-1_TIME0";
 
 struct WindowManager {
   std::string name;
@@ -54,7 +56,9 @@ class WindowManagerQuiz : public ::testing::TestWithParam<WindowManager> {
     ASSERT_TRUE(WaitUntil([&] { return session.WindowManagerRuns() || !manager.Running(); }, kStartSeconds) &&
                 manager.Running())
         << GetParam().name << " did not start";
-    session.StartProgram(QUIZ_PROGRAM);
+    // As a launcher starts it, with a start-up notification under way.
+    session.ListenForStartupMessages();
+    session.StartProgram(QUIZ_PROGRAM, {std::string("DESKTOP_STARTUP_ID=") + kStartupId});
     const auto form1 = session.WaitForWindow("Form1", kStartSeconds);
     ASSERT_TRUE(form1.has_value()) << "Form1 never showed\n" << session.ProgramErrors();
     ASSERT_TRUE(WaitUntil([&] { return IsFramed(*form1); }, kStartSeconds))
@@ -94,6 +98,15 @@ class WindowManagerQuiz : public ::testing::TestWithParam<WindowManager> {
 };
 
 TEST_P(WindowManagerQuiz, KeyboardOnlyGameEndsWithAltF4) {
+  // Form1 showed: the launcher's busy pointer stops.
+  const std::string ended = std::string("remove: ID=") + kStartupId;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const auto messages = session.StartupMessages();
+        return std::find(messages.begin(), messages.end(), ended) != messages.end();
+      },
+      kStepSeconds))
+      << "the program did not end its start-up notification";
   for (std::size_t i = 0; i < kWindows.size(); ++i) {
     SCOPED_TRACE(kWindows[i].caption);
     ASSERT_NE(WaitForQuestion(i), 0u);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -154,6 +155,33 @@ std::string XSession::WmClass(Window window) {
     if (hint.res_class != nullptr) XFree(hint.res_class);
   }
   return names;
+}
+
+void XSession::ListenForStartupMessages() {
+  XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
+  Sync();
+}
+
+std::vector<std::string> XSession::StartupMessages() {
+  const Atom begin = XInternAtom(display_, "_NET_STARTUP_INFO_BEGIN", False);
+  const Atom more = XInternAtom(display_, "_NET_STARTUP_INFO", False);
+  Sync();
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type != ClientMessage || event.xclient.format != 8) continue;
+    if (event.xclient.message_type == begin) startup_message_.clear();
+    if (event.xclient.message_type != begin && event.xclient.message_type != more) continue;
+    // A message ends with its first zero byte.
+    const char* part = event.xclient.data.b;
+    const std::string text(part, strnlen(part, sizeof(event.xclient.data.b)));
+    startup_message_ += text;
+    if (text.size() < sizeof(event.xclient.data.b)) {
+      startup_messages_.push_back(startup_message_);
+      startup_message_.clear();
+    }
+  }
+  return startup_messages_;
 }
 
 bool XSession::WindowManagerRuns() {

@@ -57,6 +57,10 @@ class XSession {
   std::optional<Window> TransientFor(Window window);
   // Its WM_CLASS: "instance,class".
   std::string WmClass(Window window);
+  // The start-up notification messages (_NET_STARTUP_INFO) sent to the root
+  // window from now on, as a launcher hears them: "remove: ID=..." ends one.
+  void ListenForStartupMessages();
+  std::vector<std::string> StartupMessages();
   // Whether a window manager has said it runs (_NET_SUPPORTING_WM_CHECK).
   bool WindowManagerRuns();
   // Whether the keyboard's focus is in it.
@@ -99,6 +103,8 @@ class XSession {
   e2e::BackgroundProcess program_;
   Display* display_ = nullptr;
   std::string display_name_;
+  std::vector<std::string> startup_messages_;
+  std::string startup_message_;  // the one being received, 20 bytes a part
 };
 
 }  // namespace x11_e2e
