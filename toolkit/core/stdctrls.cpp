@@ -7,10 +7,6 @@ namespace toolkit {
 
 void TButton::Click() {
   if (!AcceptsInput() || !OnClick) return;
-  if (Application == nullptr) {
-    OnClick(this);
-    return;
-  }
   Application->RunHandlerOf(ParentForm(), [this] { OnClick(this); });
 }
 
