@@ -150,7 +150,7 @@ describe('the page however it is delivered', () => {
     const quiz = await browser.openBlank();
     try {
       await quiz.page.goto(server.url);
-      const written = quiz.page.locator('.window[data-first-window]');
+      const written = quiz.page.locator('.window[data-written]');
       await written.waitFor({state: 'visible'});
       const places = (window) => window.locator('.caption, legend, .answer span, .button')
           .evaluateAll((texts) => texts.map((text) => [text.textContent, JSON.stringify(text.getBoundingClientRect())]));

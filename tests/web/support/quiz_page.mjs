@@ -68,7 +68,7 @@ export class QuizPage {
   }
 
   async started() {
-    await this.page.locator('.window[data-first-window]').waitFor({state: 'detached'});
+    await this.page.locator('.window[data-written]').waitFor({state: 'detached'});
     await this.window('Form1').waitFor({state: 'visible'});
   }
 

@@ -157,18 +157,26 @@ var quizLoad = (function () {
     say('Das Programm ist beendet. Neu starten:', true);
   }
 
-  // What the player does on the first window before the program runs (the
-  // page was written with it): each answer chosen and each press, in order,
-  // for the program to take over when it starts (start.js).
+  // What the player does on the written window before the program runs: each
+  // answer chosen and each press, in order, for the program to take over
+  // with the window (widgets.js); from then on its own elements listen.
   var earlyActions = [];
+  var programTookOver = false;
   function keep(selector) {
     return function (event) {
       var target = event.target;
-      if (target.matches && target.matches(selector)) earlyActions.push(target);
+      if (!programTookOver && target.matches && target.matches(selector)) earlyActions.push(target);
     };
   }
-  document.addEventListener('change', keep('.window[data-first-window] input'), true);
-  document.addEventListener('click', keep('.window[data-first-window] button'), true);
+  document.addEventListener('change', keep('.window[data-written] input'), true);
+  document.addEventListener('click', keep('.window[data-written] button'), true);
+
+  function takeEarlyActions() {
+    programTookOver = true;
+    var taken = earlyActions;
+    earlyActions = [];
+    return taken;
+  }
 
   if (typeof WebAssembly !== 'object' || typeof fetch !== 'function' || typeof Promise !== 'function') {
     cannotStart(sentence('dieser Browser kein WebAssembly ausführt',
@@ -179,6 +187,6 @@ var quizLoad = (function () {
     fromServer: fromServer, fromText: fromText, scriptFailed: scriptFailed, scriptEnds: scriptEnds,
     scriptArrived: scriptArrived,
     wasmFailed: wasmFailed, programFailed: programFailed, programEnded: programEnded,
-    earlyActions: function () { return earlyActions; },
+    takeEarlyActions: takeEarlyActions,
   };
 })();
