@@ -37,8 +37,9 @@ const QuizWidgets = (() => {
 
   // --- the written window ----------------------------------------------------
 
-  // Written elements taken over, each with its peer's number.
-  const adopted = new Map();
+  // The elements of the program's windows, written ones taken over and new
+  // ones, each with its peer's number.
+  const owners = new WeakMap();
 
   // A written window that is not what the program makes is a page built
   // from another program: the player gets the program's own elements, and
@@ -55,7 +56,7 @@ const QuizWidgets = (() => {
     if (!node || !node.closest('.window[data-written]')) return null;
     const text = node.matches(selector) ? captionOf(node) : null;
     if (text && text.textContent === caption) {
-      adopted.set(node, id);
+      owners.set(node, id);
       return node;
     }
     staleWrittenWindow(`element ${id} is not ${selector} "${caption}"`);
@@ -70,7 +71,7 @@ const QuizWidgets = (() => {
     const node = record.node;
     if (!node.hasAttribute('data-written')) return;
     for (const part of node.querySelectorAll('[id^="quiz-"]:not([id^="quiz-caption-"]), .answer')) {
-      if (!adopted.has(part) && part.isConnected) {
+      if (!owners.has(part) && part.isConnected) {
         staleWrittenWindow(`the program has no ${part.id || part.className} "${part.textContent}"`);
         part.remove();
       }
@@ -82,10 +83,10 @@ const QuizWidgets = (() => {
   function deliverEarly(target) {
     if (!target.isConnected) return;
     const owner = target.closest('.answer') ? target.closest('.radio-group') : target;
-    const id = adopted.get(owner);
+    const id = owners.get(owner);
     if (id === undefined) {
       const window = target.closest('.window');
-      if (target.matches('.close') && adopted.has(window)) post(kEvent.closeRequest, adopted.get(window));
+      if (target.matches('.close') && owners.has(window)) post(kEvent.closeRequest, owners.get(window));
       return;
     }
     if (owner === target) post(kEvent.click, id);
@@ -224,6 +225,7 @@ const QuizWidgets = (() => {
       client = make('div', 'client');
       node.append(titled.bar, client);
       desktop().append(node);
+      owners.set(node, id);
     }
     const record = {node, caption: titled.text, close: titled.close, content: client, place: {left: 0, top: 0}};
     node.addEventListener('keydown', (event) => cycleFocus(event, record));
@@ -283,6 +285,7 @@ const QuizWidgets = (() => {
     let node = writtenElement(id, selector, caption, captionOf);
     if (!node) {
       node = makeNew();
+      owners.set(node, id);
       node.id = elementId(id);
       node.classList.add('control');
       elements.get(parent).content.append(node);
@@ -339,7 +342,7 @@ const QuizWidgets = (() => {
     if (!label) return null;
     const shown = label.querySelector('span');
     if (shown && shown.textContent === text && label.querySelector('input')) {
-      adopted.set(label, id);
+      owners.set(label, id);
       return label;
     }
     staleWrittenWindow(`answer ${index} is not "${text}"`);
@@ -357,7 +360,9 @@ const QuizWidgets = (() => {
       input.type = 'radio';
       input.name = `quiz-group-${id}`;
       label.append(input, make('span', '', text));
-      record.node.append(label);
+      owners.set(label, id);
+      const previous = record.answers[index - 1];
+      (previous ? previous.label : record.caption).after(label);
     }
     const input = label.querySelector('input');
     input.addEventListener('change', () => post(kEvent.choose, id, index));
