@@ -13,14 +13,22 @@ var quizLoad = (function () {
 
   // What the player reads in place of the quiz: every other element of the
   // page (a window made before, a notice) goes, so that nothing overlaps it.
-  function say(text, offerReload) {
+  // `asHeading`: the sentence is what the page is about now (the program
+  // ended), its level-one heading.
+  function say(text, offerReload, asHeading) {
     var line = document.getElementById('status');
-    line.textContent = text;
+    var words = line;
+    line.textContent = '';
+    if (asHeading) {
+      words = document.createElement('h1');
+      line.append(words);
+    }
+    words.textContent = text;
     if (offerReload) {
       var link = document.createElement('a');
       link.href = location.href;
       link.textContent = 'Seite neu laden';
-      line.append(' ', link);
+      words.append(' ', link);
     }
     for (var shown = line; shown !== document.body; shown = shown.parentNode) {
       var siblings = shown.parentNode.children;
@@ -154,7 +162,7 @@ var quizLoad = (function () {
   function programEnded() {
     if (ended) return;
     ended = true;
-    say('Das Programm ist beendet. Neu starten:', true);
+    say('Das Programm ist beendet. Neu starten:', true, true);
   }
 
   // What the player does on the written window before the program runs: each

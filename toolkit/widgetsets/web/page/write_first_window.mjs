@@ -14,7 +14,7 @@ const kViewport = {width: 4096, height: 4096};
 export async function writeFirstWindow(programScript, programWasm) {
   const {window, document} = parseHTML(
       '<!DOCTYPE html><html lang="de"><head></head><body><main><div id="desktop"></div>' +
-      '<p id="status" hidden></p></main></body></html>');
+      '<div id="status" hidden></div></main></body></html>');
   for (const [name, value] of Object.entries({clientWidth: kViewport.width, clientHeight: kViewport.height})) {
     Object.defineProperty(document.documentElement, name, {value});
   }
