@@ -36,7 +36,8 @@ function inlined(text, tag) {
 }
 
 const read = (file) => readFile(file, 'utf8');
-const firstWindow = await writeFirstWindow(join(programDir, 'project1.js'), join(programDir, 'project1.wasm'));
+const firstWindow = await writeFirstWindow(join(pageDir, 'load.js'), join(programDir, 'project1.js'),
+    join(programDir, 'project1.wasm'));
 const [template, loader, style, program, wasm, icon] = await Promise.all([
   read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
   read(join(pageDir, 'quiz.css')), read(join(programDir, 'project1.js')),

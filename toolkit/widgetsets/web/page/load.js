@@ -186,6 +186,56 @@ var quizLoad = (function () {
     return taken;
   }
 
+  // --- placement on the page ---------------------------------------------
+
+  // The layout viewport: on a phone, the width the page asked for, however
+  // far a window too wide for it would let the browser zoom out.
+  function pageSize() {
+    var root = document.documentElement;
+    return {width: root.clientWidth, height: root.clientHeight};
+  }
+
+  // The nearest place to `place` where all of `box` lies on the page (its
+  // top left corner where the box is larger than the page).
+  function keptOnPage(place, box) {
+    var page = pageSize();
+    var size = box.getBoundingClientRect();
+    return {
+      left: Math.max(0, Math.min(place.left, page.width - size.width)),
+      top: Math.max(0, Math.min(place.top, page.height - size.height))
+    };
+  }
+
+  function moveTo(box, place) {
+    box.style.left = place.left + 'px';
+    box.style.top = place.top + 'px';
+  }
+
+  // A window keeps its stored layout wherever all of it fits the page. Where
+  // it does not, it spans the page's width and its controls stand in one
+  // column, sized for fingers and for eyes that zoomed in; the page scrolls
+  // down to the rest. Nothing is scaled down, so zooming in enlarges text.
+  function placeWindow(node, place) {
+    if (node.hidden) return;
+    node.classList.remove('one-column');
+    var page = pageSize();
+    var size = node.getBoundingClientRect();
+    var fits = size.width <= page.width && size.height <= page.height;
+    node.classList.toggle('one-column', !fits);
+    moveTo(node, fits ? keptOnPage(place, node) : {left: 0, top: 0});
+  }
+
+  // The written window, as the page is parsed, before its first paint: on a
+  // phone it comes in one column from the start, as the program will place
+  // it, rather than off the screen at its desktop place.
+  function placeWrittenWindows() {
+    var written = document.querySelectorAll('.window[data-written]');
+    for (var index = 0; index < written.length; ++index) {
+      var node = written[index];
+      placeWindow(node, {left: parseInt(node.style.left, 10) || 0, top: parseInt(node.style.top, 10) || 0});
+    }
+  }
+
   if (typeof WebAssembly !== 'object' || typeof fetch !== 'function' || typeof Promise !== 'function') {
     cannotStart(sentence('dieser Browser kein WebAssembly ausführt',
                          'Öffnen Sie es bitte in einem aktuellen Firefox, Chrome, Edge oder Safari.'));
@@ -196,5 +246,7 @@ var quizLoad = (function () {
     scriptArrived: scriptArrived,
     wasmFailed: wasmFailed, programFailed: programFailed, programEnded: programEnded,
     takeEarlyActions: takeEarlyActions,
+    pageSize: pageSize, keptOnPage: keptOnPage, moveTo: moveTo, placeWindow: placeWindow,
+    placeWrittenWindows: placeWrittenWindows,
   };
 })();

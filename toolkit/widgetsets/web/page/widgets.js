@@ -135,28 +135,9 @@ const QuizWidgets = (() => {
 
   // --- placement -----------------------------------------------------------
 
-  // The layout viewport: on a phone, the width the page asked for, however
-  // far a window too wide for it would let the browser zoom out.
-  function pageSize() {
-    const root = document.documentElement;
-    return {width: root.clientWidth, height: root.clientHeight};
-  }
-
-  // The nearest place to `place` where all of `box` lies on the page (its
-  // top left corner where the box is larger than the page).
-  function keptOnPage(place, box) {
-    const page = pageSize();
-    const size = box.getBoundingClientRect();
-    return {
-      left: Math.max(0, Math.min(place.left, page.width - size.width)),
-      top: Math.max(0, Math.min(place.top, page.height - size.height)),
-    };
-  }
-
-  function moveTo(box, place) {
-    box.style.left = `${place.left}px`;
-    box.style.top = `${place.top}px`;
-  }
+  // Placing boxes on the page is the page head's (load.js), which places
+  // the written window before any other script runs.
+  const {pageSize, keptOnPage, moveTo} = quizLoad;
 
   // Dragging the title bar moves the box (a window or the notice) within the
   // page, by mouse, pen or finger; `moved` hears each place it reaches.
@@ -185,19 +166,8 @@ const QuizWidgets = (() => {
     });
   }
 
-  // A window keeps its stored layout wherever all of it fits the page. Where
-  // it does not, it spans the page's width and its controls stand in one
-  // column, sized for fingers and for eyes that zoomed in; the page scrolls
-  // down to the rest. Nothing is scaled down, so zooming in enlarges text.
   function placeWindow(record) {
-    const node = record.node;
-    if (node.hidden) return;
-    node.classList.remove('one-column');
-    const page = pageSize();
-    const size = node.getBoundingClientRect();
-    const fits = size.width <= page.width && size.height <= page.height;
-    node.classList.toggle('one-column', !fits);
-    moveTo(node, fits ? keptOnPage(record.place, node) : {left: 0, top: 0});
+    quizLoad.placeWindow(record.node, record.place);
   }
 
   function placeAllWindows() {

@@ -1,7 +1,8 @@
 // The first window as the program makes it, written into the page at build
-// time: the program's own script (its page functions, widgets.js, included)
-// runs on Node against a small DOM (linkedom) until its event loop waits
-// for the player, and the windows it shows by then are its markup. So the
+// time: the page's head script (load.js) and the program's own script (its
+// page functions, widgets.js, included) run on Node against a small DOM
+// (linkedom) until the program's event loop waits for the player, and the
+// windows it shows by then are its markup. So the
 // page's first paint comes from the very code that later takes it over.
 import {readFile} from 'node:fs/promises';
 import vm from 'node:vm';
@@ -11,7 +12,7 @@ import {parseHTML} from 'linkedom';
 // Wide enough that every window keeps its stored layout, as on a desktop.
 const kViewport = {width: 4096, height: 4096};
 
-export async function writeFirstWindow(programScript, programWasm) {
+export async function writeFirstWindow(pageScript, programScript, programWasm) {
   const {window, document} = parseHTML(
       '<!DOCTYPE html><html lang="de"><head></head><body><main><div id="desktop"></div>' +
       '<div id="status" hidden></div></main></body></html>');
@@ -30,11 +31,14 @@ export async function writeFirstWindow(programScript, programWasm) {
   };
   const context = vm.createContext({
     window, document, console, setTimeout, clearTimeout, URL, TextDecoder, WebAssembly,
+    // The page's head script (load.js) wants a browser that can fetch; the
+    // program it runs here is handed over compiled.
+    fetch: () => Promise.reject(new Error('nothing is fetched at build time')),
     quizProgram: WebAssembly.compile(await readFile(programWasm)),
-    quizLoad: {
-      wasmFailed: fail, programFailed: fail, programEnded: () => fail('it ended'),
-      takeEarlyActions: () => [], scriptEnds() {},
-    },
+  });
+  vm.runInContext(await readFile(pageScript, 'utf8'), context, {filename: pageScript});
+  Object.assign(vm.runInContext('quizLoad', context), {
+    wasmFailed: fail, programFailed: fail, programEnded: () => fail('it ended'),
   });
   vm.runInContext(await readFile(programScript, 'utf8'), context, {filename: programScript});
   const module = vm.runInContext('Module', context);
