@@ -59,6 +59,7 @@ test-windows: deps
 # web host can serve as it is, and the same page as one file that plays when
 # opened from the disk (build/web/quiz.html).
 web: deps
+	bash scripts/install-node-modules.sh
 	cmake --preset web
 	cmake --build --preset web
 

@@ -54,8 +54,9 @@ test_packages=(
   # screenshots for the README (make screenshots) and picture comparisons
   imagemagick xterm fonts-dejavu-core fonts-wine
   # the web page (make web) and its tests in a browser: Emscripten with the
-  # acorn module its optimizer needs, Node for the test runner, Chromium
-  emscripten node-acorn nodejs chromium
+  # acorn module its optimizer needs, Node for the test runner, Chromium, and
+  # Firefox ESR as the second engine the games are played in
+  emscripten node-acorn nodejs chromium firefox-esr
 )
 
 case ${1:-test} in

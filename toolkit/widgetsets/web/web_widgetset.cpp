@@ -40,8 +40,14 @@ namespace toolkit::web {
 PagePeer::PagePeer(WebWidgetSet& widgets) : widgets_(widgets), element_(widgets.Register(*this)) {}
 
 PagePeer::~PagePeer() {
-  quiz_remove(element_);
+  if (made_) quiz_remove(element_);
   widgets_.Unregister(element_);
+}
+
+void PagePeer::Make() {
+  if (made_) return;
+  made_ = true;
+  MakeElement();
 }
 
 int WebWidgetSet::Register(PagePeer& peer) {

@@ -31,12 +31,21 @@ class PagePeer {
   // counts. Elements that take no input leave it at this.
   virtual void Deliver(const PageEvent& /*event*/) {}
 
+  // A window's elements are made when it is first shown, not when the
+  // program creates it hidden: the page starts with the first window only.
+  // Until then a peer hears changes but sends none; making the element
+  // gives it everything the core has by then, and makes its children's.
+  bool Made() const { return made_; }
+  void Make();
+
  protected:
   explicit PagePeer(class WebWidgetSet& widgets);
+  virtual void MakeElement() = 0;
 
  private:
   WebWidgetSet& widgets_;
   int element_;
+  bool made_ = false;
 };
 
 class WebWidgetSet : public WidgetSet {
