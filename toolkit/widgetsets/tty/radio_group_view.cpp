@@ -12,6 +12,19 @@
 
 namespace toolkit::tty {
 
+RadioGroupView::RadioGroupView(FormView* window, TRadioGroup& group) : ControlView(window, group), group_(group) {
+  PointAt(group_.ItemIndex());
+}
+
+void RadioGroupView::ItemIndexChanged() {
+  if (group_.ItemIndex() >= 0) pointed_at_ = group_.ItemIndex();
+}
+
+void RadioGroupView::PointAt(int index) {
+  const int last = std::max(0, static_cast<int>(group_.Items().size()) - 1);
+  pointed_at_ = std::clamp(index, 0, last);
+}
+
 // Each answer sits on the line that holds the middle of its place in the
 // group, from the start of its place to the group's inner edge; the lines stay
 // inside the frame even when the group is squeezed.
@@ -43,43 +56,40 @@ TextsWhole RadioGroupView::CheckTexts(const ControlPlace& place) const {
   return whole;
 }
 
-void RadioGroupView::Paint(const Canvas& canvas, const ControlPlace& place, const FormView& window,
-                           bool focused) const {
+void RadioGroupView::Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const {
   canvas.Frame(place.rect);
   PutFrameCaption(canvas, place.rect, WideText(group_.Caption()), A_NORMAL);
-  const AnswerCursor* cursor = window.CursorOf(group_);
-  const int pointed_at = cursor != nullptr ? cursor->At() : 0;
   const auto& items = group_.Items();
   for (std::size_t i = 0; i < items.size() && i < place.answers.size(); ++i) {
     const CellRect& line = place.answers[i];
     const auto index = static_cast<int>(i);
     const std::wstring answer =
         std::wstring(index == group_.ItemIndex() ? kChosenMark : kOpenMark) + WideText(items[i]);
-    const attr_t attributes = focused && index == pointed_at ? A_REVERSE : A_NORMAL;
+    const attr_t attributes = focused && index == pointed_at_ ? A_REVERSE : A_NORMAL;
     canvas.Inside(line).Put(0, 0, answer, attributes);
   }
 }
 
-CellRect RadioGroupView::FocusArea(const ControlPlace& place, const FormView& window) const {
-  const AnswerCursor* cursor = window.CursorOf(group_);
-  if (cursor != nullptr && cursor->At() < static_cast<int>(place.answers.size())) return place.answers[cursor->At()];
+CellRect RadioGroupView::FocusArea(const ControlPlace& place) const {
+  if (pointed_at_ < static_cast<int>(place.answers.size())) return place.answers[pointed_at_];
   return place.rect;
 }
 
-void RadioGroupView::PressKey(FormView& window, int key) {
-  AnswerCursor* cursor = window.CursorOf(group_);
-  if (cursor == nullptr) return;
-  if (key == kKeyUp || key == kKeyLeft) cursor->Move(-1);
-  if (key == kKeyDown || key == kKeyRight) cursor->Move(+1);
-  if (key == ' ') group_.ChooseItem(cursor->At());
+void RadioGroupView::PressKey(int key) {
+  if (key == kKeyUp || key == kKeyLeft) PointAt(pointed_at_ - 1);
+  if (key == kKeyDown || key == kKeyRight) PointAt(pointed_at_ + 1);
+  if (key == ' ') group_.ChooseItem(pointed_at_);
 }
 
-bool RadioGroupView::Click(FormView& window, const ControlPlace& place, int col, int row) {
+// The arrows point at the answer clicked even where it is already the chosen
+// one, which sends no change; a new choice then only confirms the place.
+bool RadioGroupView::Click(const ControlPlace& place, int col, int row) {
   for (std::size_t i = 0; i < place.answers.size(); ++i) {
     if (!place.answers[i].Contains(col, row)) continue;
-    window.SetFocus(&group_);
-    if (AnswerCursor* cursor = window.CursorOf(group_)) cursor->Set(static_cast<int>(i));
-    group_.ChooseItem(static_cast<int>(i));
+    const auto index = static_cast<int>(i);
+    Window()->SetFocus(&group_);
+    pointed_at_ = index;
+    group_.ChooseItem(index);
     return true;
   }
   return false;

@@ -1,8 +1,8 @@
 // Where each part of a window lies, in cells relative to the window's top-left
-// corner (its frame). Drawing and mouse clicks both go by this one layout.
+// corner (its frame). A window's view keeps the layout it was last drawn with,
+// and mouse clicks go by that same one.
 #pragma once
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,16 +10,16 @@
 
 namespace toolkit {
 class TControl;
-class TForm;
 }  // namespace toolkit
 
 namespace toolkit::tty {
 
 class ControlView;
+class FormView;
 
 struct ControlPlace {
   TControl* control = nullptr;
-  std::shared_ptr<ControlView> view;  // draws it and takes its input
+  ControlView* view = nullptr;  // draws it and takes its input
   CellRect rect;  // its bounds
   // The line its text is drawn on: a button's face, which grows to hold its
   // caption, or a label's text, as long as the text.
@@ -41,6 +41,7 @@ inline constexpr int kFrameThickness = 1;
 
 inline constexpr std::wstring_view kCloseBox = L"[x]";
 
-WindowLayout LayOutWindow(const TForm& form, const CellScale& scale);
+// The window of `window` at `scale`, with the controls that have views.
+WindowLayout LayOutWindow(const FormView& window, const CellScale& scale);
 
 }  // namespace toolkit::tty

@@ -32,7 +32,8 @@ TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout) {
   return whole;
 }
 
-CellScale ScaleWindow(const TForm& form, TSize area) {
+CellScale ScaleWindow(const FormView& window, TSize area) {
+  const TForm& form = window.Form();
   const int width = form.ClientWidth();
   const int height = form.ClientHeight();
   // Across first, with all the lines of the full size, so that only the
@@ -40,16 +41,18 @@ CellScale ScaleWindow(const TForm& form, TSize area) {
   const AxisScale full_down = AxisScale::Of(height, CellsAtFullSize(height, kPixelsPerRow), kPixelsPerRow);
   const int columns = CellsFor(width, kPixelsPerColumn, area.width - 2 * kFrameThickness, [&](int cells) {
     const CellScale scale{AxisScale::Of(width, cells, kPixelsPerColumn), full_down};
-    return CheckTexts(form, LayOutWindow(form, scale)).across;
+    return CheckTexts(form, LayOutWindow(window, scale)).across;
   });
   const AxisScale across = AxisScale::Of(width, columns, kPixelsPerColumn);
   const int lines = CellsFor(height, kPixelsPerRow, area.height - 2 * kFrameThickness, [&](int cells) {
     const CellScale scale{across, AxisScale::Of(height, cells, kPixelsPerRow)};
-    return CheckTexts(form, LayOutWindow(form, scale)).down;
+    return CheckTexts(form, LayOutWindow(window, scale)).down;
   });
   return {across, AxisScale::Of(height, lines, kPixelsPerRow)};
 }
 
-WindowLayout LayOutWindowIn(const TForm& form, TSize area) { return LayOutWindow(form, ScaleWindow(form, area)); }
+WindowLayout LayOutWindowIn(const FormView& window, TSize area) {
+  return LayOutWindow(window, ScaleWindow(window, area));
+}
 
 }  // namespace toolkit::tty
