@@ -8,12 +8,14 @@
 
 #include "control_view.h"
 #include "form_view.h"
+#include "grouped_window.h"
 #include "input_decoder.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
 #include "views_without_terminal.h"
 #include "window_input.h"
+#include "window_scale.h"
 
 namespace toolkit::tty {
 namespace {
@@ -136,6 +138,65 @@ TEST_F(WindowOnViews, AControlThatLeavesTakesItsViewAlong) {
   EXPECT_EQ(window_->Layout().Find(button_), nullptr);
   PressKey(*window_, '\t');
   EXPECT_EQ(window_->Focused(), group_);
+}
+
+// Controls inside a group show over the group's inside, take the focus after
+// the group and take clicks; they go with the group.
+class GroupedWindowOnViews : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    views_ = &ViewsWithoutTerminal::StartApplication();
+    Application->CreateForm(form_);
+    form_->Build();
+    form_->Show();
+    window_ = views_->Windows().Find(form_);
+    window_->LayOutIn(kTerminalArea);
+  }
+  void TearDown() override { ResetApplication(nullptr); }
+
+  const ControlPlace* PlaceOf(const TControl* control) const { return window_->Layout().Find(control); }
+
+  ViewsWithoutTerminal* views_ = nullptr;
+  TGroupedWindow* form_ = nullptr;
+  FormView* window_ = nullptr;
+};
+
+TEST_F(GroupedWindowOnViews, ShowInsideTheGroupWithEveryTextWhole) {
+  const ControlPlace* group = PlaceOf(form_->Group);
+  ASSERT_NE(group, nullptr);
+  for (const TControl* inner : {static_cast<const TControl*>(form_->Note), static_cast<const TControl*>(form_->Inner)}) {
+    const ControlPlace* place = PlaceOf(inner);
+    ASSERT_NE(place, nullptr) << inner->Name();
+    const CellRect drawn = place->view->Drawn(*place);
+    EXPECT_GT(drawn.col, group->rect.col) << inner->Name();
+    EXPECT_LT(drawn.Right(), group->rect.Right()) << inner->Name();
+    EXPECT_GT(drawn.row, group->answers.back().row) << inner->Name() << " is below the answers";
+    EXPECT_LT(drawn.Bottom(), group->rect.Bottom()) << inner->Name();
+  }
+  const TextsWhole whole = CheckTexts(*form_, window_->Layout());
+  EXPECT_TRUE(whole.across && whole.down);
+}
+
+TEST_F(GroupedWindowOnViews, TakeTheFocusAfterTheGroupAndTheirInput) {
+  ASSERT_EQ(window_->Focused(), form_->Group);
+  PressKey(*window_, '\t');
+  EXPECT_EQ(window_->Focused(), form_->Inner);
+  PressKey(*window_, '\r');
+  EXPECT_EQ(form_->inner_clicks, 1);
+  PressKey(*window_, '\t');
+  EXPECT_EQ(window_->Focused(), form_->Group);
+
+  ClickAt(*window_, PlaceOf(form_->Inner)->text.col, PlaceOf(form_->Inner)->text.row);
+  EXPECT_EQ(form_->inner_clicks, 2);
+  EXPECT_EQ(window_->Focused(), form_->Inner);
+}
+
+TEST_F(GroupedWindowOnViews, GoWithTheGroup) {
+  form_->Group->SetVisible(false);
+  window_->LayOutIn(kTerminalArea);
+  EXPECT_EQ(PlaceOf(form_->Inner), nullptr);
+  EXPECT_EQ(PlaceOf(form_->Note), nullptr);
+  EXPECT_EQ(window_->Focused(), nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 namespace toolkit {
 class TControl;
+class TWinControl;
 }
 
 namespace toolkit::tty {
@@ -37,6 +38,8 @@ class ControlView {
   ControlView& operator=(const ControlView&) = delete;
 
   TControl& Control() const { return control_; }
+  // The control itself where other controls show inside it (a group).
+  virtual const TWinControl* Container() const { return nullptr; }
 
   // Fills in where its texts go, from `place.rect`, its bounds in the
   // window's cells.

@@ -38,8 +38,17 @@ FormView::FormView(WindowStack& stack, TForm& form) : stack_(stack), form_(form)
 
 FormView::~FormView() { stack_.Remove(*this); }
 
+void FormView::AddInTabOrder(const TWinControl& parent, std::vector<TControl*>& order) const {
+  for (TControl* control : parent.TabOrderList()) {
+    order.push_back(control);
+    const ControlView* view = ViewFor(*control);
+    if (view != nullptr && view->Container() != nullptr) AddInTabOrder(*view->Container(), order);
+  }
+}
+
 std::vector<TControl*> FormView::FocusOrder() const {
-  std::vector<TControl*> order = form_.TabOrderList();
+  std::vector<TControl*> order;
+  AddInTabOrder(form_, order);
   std::erase_if(order, [this](const TControl* control) { return !TakesFocus(*control); });
   return order;
 }

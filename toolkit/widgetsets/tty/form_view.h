@@ -10,6 +10,10 @@
 #include "toolkit/widgetset.h"
 #include "window_layout.h"
 
+namespace toolkit {
+class TWinControl;
+}
+
 namespace toolkit::tty {
 
 class ControlView;
@@ -76,6 +80,8 @@ class FormView : public FormPeer {
 
  private:
   std::vector<TControl*> FocusOrder() const;
+  // The controls on `parent` in tab order, each before those inside it.
+  void AddInTabOrder(const TWinControl& parent, std::vector<TControl*>& order) const;
   bool TakesFocus(const TControl& control) const;
 
   WindowStack& stack_;

@@ -25,6 +25,8 @@ void RadioGroupView::PointAt(int index) {
   pointed_at_ = std::clamp(index, 0, last);
 }
 
+const TWinControl* RadioGroupView::Container() const { return &group_; }
+
 // Each answer sits on the line that holds the middle of its place in the
 // group, from the start of its place to the group's inner edge; the lines stay
 // inside the frame even when the group is squeezed.
@@ -36,8 +38,8 @@ void RadioGroupView::LayOut(ControlPlace& place, const CellScale& scale) const {
   const int first_line = group_cells.row + 1;
   const int last_line = std::max(first_line, group_cells.Bottom() - 2);
   for (const TRect& item : group_.ItemBounds()) {
-    const int x = group_.Left() + origin.x + item.left;
-    const int middle = group_.Top() + origin.y + item.top + item.height / 2;
+    const int x = place.parent_origin.x + group_.Left() + origin.x + item.left;
+    const int middle = place.parent_origin.y + group_.Top() + origin.y + item.top + item.height / 2;
     const int col = std::clamp(scale.across.Edge(x) + kFrameThickness, inner_left, inner_right);
     const int row = std::clamp(scale.down.Holding(middle) + kFrameThickness, first_line, last_line);
     place.answers.push_back({col, row, inner_right - col, 1});

@@ -30,6 +30,8 @@ class RadioGroupView : public RadioGroupPeer, public ControlView {
   void ItemsChanged() override { PointAt(pointed_at_); }
   void ItemIndexChanged() override;
 
+  const TWinControl* Container() const override;
+
   void LayOut(ControlPlace& place, const CellScale& scale) const override;
   CellRect Drawn(const ControlPlace& place) const override { return place.rect; }
   TextsWhole CheckTexts(const ControlPlace& place) const override;

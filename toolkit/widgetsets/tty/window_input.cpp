@@ -30,8 +30,9 @@ void ClickAt(FormView& view, int col, int row) {
     view.Form().CloseRequested();
     return;
   }
-  for (const ControlPlace& place : layout.controls) {
-    if (place.view->Click(place, col, row)) return;
+  // Drawn last is on top: a control inside a group before the group.
+  for (auto place = layout.controls.rbegin(); place != layout.controls.rend(); ++place) {
+    if (place->view->Click(*place, col, row)) return;
   }
 }
 

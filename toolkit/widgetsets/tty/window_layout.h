@@ -26,12 +26,16 @@ struct ControlPlace {
   CellRect text;
   // For a radio group: one line per answer, the mark and the text, in order.
   std::vector<CellRect> answers;
+  // Where the client area of the control's parent starts, in pixels of the
+  // window's client area (0, 0 for a control right on the window).
+  TPoint parent_origin;
 };
 
 struct WindowLayout {
   CellRect frame;       // the whole window, frame included; starts at 0, 0
   CellRect close_box;   // the close control on the title line
-  std::vector<ControlPlace> controls;  // the controls now showing, in creation order
+  // The controls now showing, in creation order, each before those inside it.
+  std::vector<ControlPlace> controls;
 
   const ControlPlace* Find(const TControl* control) const;
 };
@@ -41,7 +45,8 @@ inline constexpr int kFrameThickness = 1;
 
 inline constexpr std::wstring_view kCloseBox = L"[x]";
 
-// The window of `window` at `scale`, with the controls that have views.
+// The window of `window` at `scale`, with the controls that have views, those
+// inside a group included.
 WindowLayout LayOutWindow(const FormView& window, const CellScale& scale);
 
 }  // namespace toolkit::tty

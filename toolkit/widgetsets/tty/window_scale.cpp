@@ -8,6 +8,17 @@
 
 namespace toolkit::tty {
 
+namespace {
+
+bool Inside(const TControl& control, const TControl& container) {
+  for (const TControl* parent = control.Parent(); parent != nullptr; parent = parent->Parent()) {
+    if (parent == &container) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TSize TextSizeInPixels(std::string_view text) { return {TextWidth(text) * kPixelsPerColumn, kPixelsPerRow}; }
 
 TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout) {
@@ -23,10 +34,17 @@ TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout) {
     whole.across = whole.across && drawn.col >= client.col && drawn.Right() <= client.Right();
     whole.down = whole.down && drawn.row >= client.row && drawn.Bottom() <= client.Bottom();
     // Controls drawn over one another hide each other's text; more room on
-    // either axis may part them.
+    // either axis may part them. A control inside a group is drawn over the
+    // group's inside and must only keep off its answers.
     for (std::size_t j = 0; j < i; ++j) {
       const ControlPlace& earlier = layout.controls[j];
-      if (drawn.Overlaps(earlier.view->Drawn(earlier))) whole = {false, false};
+      if (Inside(*place.control, *earlier.control)) {
+        for (const CellRect& answer : earlier.answers) {
+          if (drawn.Overlaps(answer)) whole = {false, false};
+        }
+      } else if (drawn.Overlaps(earlier.view->Drawn(earlier))) {
+        whole = {false, false};
+      }
     }
   }
   return whole;
