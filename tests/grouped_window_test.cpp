@@ -3,44 +3,36 @@
 // take input.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <utility>
-
 #include "grouped_window.h"
-#include "headless_widgetset.h"
+#include "window_in_code.h"
 
 namespace {
 
-class GroupedWindowHeadless : public ::testing::Test {
+class GroupedWindowHeadless : public WindowInCode {
  protected:
   void SetUp() override {
-    auto widget_set = std::make_unique<toolkit::headless::HeadlessWidgetSet>();
-    player = widget_set.get();
-    toolkit::ResetApplication(std::move(widget_set));
-    toolkit::Application->Initialize();
-    toolkit::Application->CreateForm(form);
-    form->Build();
-    form->Show();
+    WindowInCode::SetUp();
+    toolkit::Application->CreateForm(grouped);
+    grouped->Build();
+    grouped->Show();
   }
-  void TearDown() override { toolkit::ResetApplication(nullptr); }
 
-  toolkit::headless::HeadlessWidgetSet* player = nullptr;
-  TGroupedWindow* form = nullptr;
+  TGroupedWindow* grouped = nullptr;
 };
 
 TEST_F(GroupedWindowHeadless, ShowWithTheGroupAndTakeClicksWhileItIsEnabled) {
-  EXPECT_NE(form->Inner->Peer(), nullptr);
-  EXPECT_NE(form->Note->Peer(), nullptr);
-  EXPECT_TRUE(form->Inner->IsShowing());
+  EXPECT_NE(grouped->Inner->Peer(), nullptr);
+  EXPECT_NE(grouped->Note->Peer(), nullptr);
+  EXPECT_TRUE(grouped->Inner->IsShowing());
 
   player->Click("GroupedWindow", "Inner")
-      .Then([this] { form->Group->SetEnabled(false); })
+      .Then([this] { grouped->Group->SetEnabled(false); })
       .Click("GroupedWindow", "Inner")
-      .Then([this] { form->Group->SetEnabled(true); form->Group->SetVisible(false); })
+      .Then([this] { grouped->Group->SetEnabled(true); grouped->Group->SetVisible(false); })
       .Click("GroupedWindow", "Inner");
   player->RunLoop();
-  EXPECT_EQ(form->inner_clicks, 1);
-  EXPECT_FALSE(form->Inner->IsShowing());
+  EXPECT_EQ(grouped->inner_clicks, 1);
+  EXPECT_FALSE(grouped->Inner->IsShowing());
 }
 
 }  // namespace
