@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "access_key_cases.h"
+#include "button_view.h"
 #include "control_view.h"
 #include "form_view.h"
 #include "grouped_window.h"
 #include "input_decoder.h"
+#include "text.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
@@ -139,6 +143,22 @@ TEST_F(WindowOnViews, AControlThatLeavesTakesItsViewAlong) {
   PressKey(*window_, '\t');
   EXPECT_EQ(window_->Focused(), group_);
 }
+
+// A button's face holds its caption as shown, without the marks of its
+// access key.
+class TerminalAccessKeys : public WindowOnViews, public ::testing::WithParamInterface<AccessKeyCase> {};
+
+TEST_P(TerminalAccessKeys, AButtonsFaceHoldsTheCaptionAsShown) {
+  const AccessKeyCase& given = GetParam();
+  const int shown_width = TextWidth(given.shown);
+  button_->SetBounds({8, 120, 1, 24});
+  button_->SetCaption(given.caption);
+  window_->LayOutIn(kTerminalArea);
+  EXPECT_EQ(PlaceOf(button_).text.width, shown_width + kButtonFaceExtra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TerminalAccessKeys, ::testing::ValuesIn(kAccessKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Controls inside a group show over the group's inside, take the focus after
 // the group and take clicks; they go with the group.

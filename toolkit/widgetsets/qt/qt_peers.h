@@ -95,6 +95,9 @@ class FormButton : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Buttons, group boxes and radio buttons take captions as they are: Qt reads
+// `&` in them by the toolkit's own rule (toolkit/access_key.h). A label's
+// text is plain and shown as written.
 class QtButtonPeer : public QtChildPeer<ControlPeer> {
  public:
   QtButtonPeer(TButton& button, QWidget& parent);
@@ -144,9 +147,6 @@ class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
 // Makes screen readers present a program window as a window (Qt would offer
 // a plain QWidget as a client area); install once per application.
 QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* object);
-
-// Qt treats '&' in captions as a shortcut mark; the program's texts are literal.
-QString LiteralCaption(const std::string& text);
 
 // Puts a child widget where the core's bounds say; positions count from the
 // parent's client area.

@@ -19,13 +19,13 @@ ButtonView::ButtonView(FormView* window, TButton& button) : ControlView(window, 
 
 void ButtonView::LayOut(ControlPlace& place, const CellScale& /*scale*/) const {
   const CellRect& rect = place.rect;
-  const int width = TextWidth(button_.Caption());
+  const int width = TextWidth(CaptionText(button_.Caption()));
   place.text = {rect.col, rect.row + std::max(0, rect.height - 1) / 2, std::max(rect.width, width + kButtonFaceExtra),
                 1};
 }
 
 void ButtonView::Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const {
-  const std::wstring caption = WideText(button_.Caption());
+  const std::wstring caption = CaptionText(button_.Caption());
   const int inside = place.text.width - 2;
   const int before = (inside - TextWidth(caption)) / 2;
   const int after = inside - TextWidth(caption) - before;

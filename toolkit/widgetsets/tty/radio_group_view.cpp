@@ -8,6 +8,7 @@
 #include "frame_caption.h"
 #include "input_decoder.h"
 #include "text.h"
+#include "toolkit/access_key.h"
 #include "toolkit/extctrls.h"
 
 namespace toolkit::tty {
@@ -47,12 +48,12 @@ void RadioGroupView::LayOut(ControlPlace& place, const CellScale& scale) const {
 }
 
 TextsWhole RadioGroupView::CheckTexts(const ControlPlace& place) const {
-  TextsWhole whole{place.rect.width >= FramedCaptionWidth(group_.Caption()), place.rect.height >= 2};
+  TextsWhole whole{place.rect.width >= FramedCaptionWidth(ReadMarkedCaption(group_.Caption()).shown), place.rect.height >= 2};
   const auto& items = group_.Items();
   const auto mark_width = static_cast<int>(kOpenMark.size());
   for (std::size_t i = 0; i < place.answers.size(); ++i) {
     const CellRect& line = place.answers[i];
-    if (i < items.size() && line.width < mark_width + TextWidth(items[i])) whole.across = false;
+    if (i < items.size() && line.width < mark_width + TextWidth(CaptionText(items[i]))) whole.across = false;
     if (i > 0 && line.row <= place.answers[i - 1].row) whole.down = false;
   }
   return whole;
@@ -60,13 +61,13 @@ TextsWhole RadioGroupView::CheckTexts(const ControlPlace& place) const {
 
 void RadioGroupView::Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const {
   canvas.Frame(place.rect);
-  PutFrameCaption(canvas, place.rect, WideText(group_.Caption()), A_NORMAL);
+  PutFrameCaption(canvas, place.rect, CaptionText(group_.Caption()), A_NORMAL);
   const auto& items = group_.Items();
   for (std::size_t i = 0; i < items.size() && i < place.answers.size(); ++i) {
     const CellRect& line = place.answers[i];
     const auto index = static_cast<int>(i);
     const std::wstring answer =
-        std::wstring(index == group_.ItemIndex() ? kChosenMark : kOpenMark) + WideText(items[i]);
+        std::wstring(index == group_.ItemIndex() ? kChosenMark : kOpenMark) + CaptionText(items[i]);
     const attr_t attributes = focused && index == pointed_at_ ? A_REVERSE : A_NORMAL;
     canvas.Inside(line).Put(0, 0, answer, attributes);
   }
