@@ -11,28 +11,16 @@
 #include <string>
 
 #include "access_key_cases.h"
-#include "qt_peers.h"
-#include "qt_widgetset.h"
+#include "shown_first_window.h"
 #include "toolkit/extctrls.h"
-#include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
-#include "unit1.h"
 
 namespace {
 
-class QtAccessKeys : public ::testing::TestWithParam<AccessKeyCase> {
+class QtAccessKeys : public ::testing::TestWithParam<AccessKeyCase>, public ShownFirstWindow {
  protected:
-  void SetUp() override {
-    toolkit::ResetApplication(toolkit::qt::CreateWidgetSet());
-    toolkit::RequireDerivedFormResource = true;
-    toolkit::Application->CreateForm(Unit1::Form1);
-    Unit1::Form1->Show();
-  }
+  void SetUp() override { ShowFirstWindow(); }
   void TearDown() override { toolkit::ResetApplication(nullptr); }
-
-  static QWidget& WidgetOf(const toolkit::TControl& control) {
-    return *dynamic_cast<toolkit::qt::QtPeer&>(*control.Peer()).Widget();
-  }
 
   static QString Shown(QWidget& widget) {
     return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
