@@ -28,7 +28,8 @@ class QtAccessKeys : public ::testing::TestWithParam<AccessKeyCase>, public Show
 
   static QKeySequence Key(char32_t key) {
     if (key == 0) return {};
-    return QKeySequence(QKeyCombination(Qt::ALT, static_cast<Qt::Key>(QString::fromUcs4(&key, 1).toUpper().at(0).unicode())));
+    return QKeySequence(
+        QKeyCombination(Qt::ALT, static_cast<Qt::Key>(QString::fromUcs4(&key, 1).toUpper().at(0).unicode())));
   }
 };
 

@@ -184,7 +184,8 @@ class GroupedWindowOnViews : public ::testing::Test {
 TEST_F(GroupedWindowOnViews, ShowInsideTheGroupWithEveryTextWhole) {
   const ControlPlace* group = PlaceOf(form_->Group);
   ASSERT_NE(group, nullptr);
-  for (const TControl* inner : {static_cast<const TControl*>(form_->Note), static_cast<const TControl*>(form_->Inner)}) {
+  for (const TControl* inner :
+       {static_cast<const TControl*>(form_->Note), static_cast<const TControl*>(form_->Inner)}) {
     const ControlPlace* place = PlaceOf(inner);
     ASSERT_NE(place, nullptr) << inner->Name();
     const CellRect drawn = place->view->Drawn(*place);

@@ -66,7 +66,8 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
     case desktop::CommandLineRequest::Kind::Version:
       Answer(desktop::VersionText(desktop::ThisProgram()));
     case desktop::CommandLineRequest::Kind::UnknownOption:
-      EndOnError(desktop::UnknownOptionProblem(desktop::ThisProgram(), request.unknown_option), desktop::kUsageErrorStatus);
+      EndOnError(desktop::UnknownOptionProblem(desktop::ThisProgram(), request.unknown_option),
+                 desktop::kUsageErrorStatus);
     case desktop::CommandLineRequest::Kind::Play:
       break;
   }

@@ -91,8 +91,8 @@ void FormView::LayOutIn(TSize area) {
 void FormView::Forget(const ControlView& view) { std::erase(views_, &view); }
 
 ControlView* FormView::ViewFor(const TControl& control) const {
-  const auto found =
-      std::find_if(views_.begin(), views_.end(), [&control](const ControlView* view) { return &view->Control() == &control; });
+  const auto found = std::find_if(views_.begin(), views_.end(),
+                                  [&control](const ControlView* view) { return &view->Control() == &control; });
   return found == views_.end() ? nullptr : *found;
 }
 

@@ -48,7 +48,8 @@ void RadioGroupView::LayOut(ControlPlace& place, const CellScale& scale) const {
 }
 
 TextsWhole RadioGroupView::CheckTexts(const ControlPlace& place) const {
-  TextsWhole whole{place.rect.width >= FramedCaptionWidth(ReadMarkedCaption(group_.Caption()).shown), place.rect.height >= 2};
+  TextsWhole whole{place.rect.width >= FramedCaptionWidth(ReadMarkedCaption(group_.Caption()).shown),
+                   place.rect.height >= 2};
   const auto& items = group_.Items();
   const auto mark_width = static_cast<int>(kOpenMark.size());
   for (std::size_t i = 0; i < place.answers.size(); ++i) {
