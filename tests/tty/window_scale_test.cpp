@@ -56,8 +56,8 @@ class ShippedWindows : public ::testing::TestWithParam<TerminalSize> {
 
   static std::vector<TForm*> Windows() { return {Unit1::Form1, Unit2::Form2, Unit3::Form3}; }
 
-  FormView& ViewOfWindow(const TForm* form) const { return *views_->Windows().Find(form); }
-  WindowLayout LayOut(const TForm* form, TSize area) const { return LayOutWindowIn(ViewOfWindow(form), area); }
+  FormView& WindowView(const TForm* form) const { return *views_->Windows().Find(form); }
+  WindowLayout LayOut(const TForm* form, TSize area) const { return LayOutWindowIn(WindowView(form), area); }
 
  private:
   ViewsWithoutTerminal* views_ = nullptr;
@@ -160,7 +160,7 @@ TEST_F(ShippedWindowsScale, TheCheckFindsCutTexts) {
 TEST_F(ShippedWindowsScale, ACutOffWindowScrollsToTheAnswerTheArrowKeysPointAt) {
   TForm& form = *Unit1::Form1;
   form.Show();
-  FormView& window = ViewOfWindow(&form);
+  FormView& window = WindowView(&form);
   const TSize area = Area({80, 2});
   ASSERT_EQ(window.Focused(), Unit1::Form1->RadioGroup1);
   for (int answer = 0; answer < 3; ++answer) {
