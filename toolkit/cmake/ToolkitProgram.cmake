@@ -5,15 +5,19 @@
 #   ICON file ICON_TARGET target the icon (.ico) and the target that makes it
 #   [MANIFEST file]              the Windows manifest
 #   TITLE text VERSION text COPYRIGHT text
-#   SUMMARY text)                one line on what it is, for --help
+#   SUMMARY text                 one line on what it is, for --help
+#   [WAITING_FUNCTIONS name...]) the program's functions that can be on the
+#                                stack while a notice waits in a web page
+#                                (its start and the handlers that show one),
+#                                as Emscripten's Asyncify names them
 #
 # The one place a program declares itself to the toolkit. It makes the
 # program for the platform being built: on Linux the desktop program (Qt
 # where a display answers, the terminal otherwise), which carries its
 # descriptions and icon in a table and says its own name, title, version and
 # copyright to --help and --version; on Windows the .exe, which carries them
-# as resources. The web page's program is still made beside the page
-# (quiz_add_web_page). Beside it,
+# as resources; with Emscripten the program of the web page, which
+# quiz_add_web_page then puts into its page. Beside it,
 # TARGET_descriptions is the table of descriptions alone, for tests that run
 # the program's units on the in-memory widget set (not on Windows, where the
 # descriptions are resources of the .exe: TARGET_windows_resources).
@@ -38,7 +42,14 @@ endfunction()
 
 function(toolkit_add_program target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;TITLE;VERSION;COPYRIGHT;SUMMARY"
-                        "SOURCES;LIBRARIES;DESCRIPTIONS")
+                        "SOURCES;LIBRARIES;DESCRIPTIONS;WAITING_FUNCTIONS")
+  # Whole paths, so that a page built elsewhere can make the program again.
+  set(sources)
+  foreach(source IN LISTS arg_SOURCES)
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sources ${source})
+  endforeach()
+  set(arg_SOURCES ${sources})
   if(WIN32)
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
     set(rc_text "MAINICON ICON \"${arg_ICON}\"\n")
@@ -64,6 +75,12 @@ function(toolkit_add_program target)
   endif()
 
   toolkit_embed_resources(${target}_descriptions ${arg_DESCRIPTIONS})
+  if(EMSCRIPTEN)
+    add_executable(${target} ${arg_SOURCES})
+    target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} ${target}_descriptions toolkit_platform_web)
+    set_target_properties(${target} PROPERTIES TOOLKIT_WAITING_FUNCTIONS "${arg_WAITING_FUNCTIONS}")
+    return()
+  endif()
   if(NOT TARGET toolkit_platform_desktop)
     return()
   endif()
