@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "button_view.h"
+#include "radio_group_view.h"
 #include "text.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/stdctrls.h"
@@ -16,12 +18,14 @@ namespace {
 TEST(HintLine, FitsEightyColumnsAndNamesEnterOnlyOnAButton) {
   TRadioGroup group;
   TButton button;
-  const TControl* focuses[] = {&group, &button, nullptr};
-  for (const TControl* focused : focuses) {
+  const RadioGroupView group_view(nullptr, group);
+  const ButtonView button_view(nullptr, button);
+  const ControlView* focuses[] = {&group_view, &button_view, nullptr};
+  for (const ControlView* focused : focuses) {
     for (bool clipped : {false, true}) {
       const std::wstring hint = WindowHint(focused, clipped);
       EXPECT_LE(TextWidth(hint), 80) << TextWidth(hint);
-      EXPECT_EQ(hint.find(L"Enter") != std::wstring::npos, focused == &button);
+      EXPECT_EQ(hint.find(L"Enter") != std::wstring::npos, focused == &button_view);
       EXPECT_EQ(hint.find(kClippedNote) != std::wstring::npos, clipped);
       EXPECT_NE(hint.find(L"Ctrl+W: close window"), std::wstring::npos);
     }

@@ -49,12 +49,12 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText(const ProgramFacts& program) {
   return "Usage: " + program.name + " [OPTION]... [QT-OPTION]...\n" +
-         "A quiz of three multiple-choice questions in German, one window each.\n"
+         program.summary + "\n" +
          "\n"
          "  --help     display this help and exit\n"
          "  --version  output version information and exit\n"
          "\n"
-         "The quiz plays in windows on the desktop (Qt) where a display answers, and\n"
+         "The program plays in windows on the desktop (Qt) where a display answers, and\n"
          "otherwise in the terminal it was started from. A display answers when the\n"
          "X server named by DISPLAY accepts the program, or else the Wayland\n"
          "compositor named by WAYLAND_DISPLAY answers, each within 2 seconds.\n"

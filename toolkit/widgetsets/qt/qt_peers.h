@@ -98,6 +98,9 @@ class FormButton : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Buttons, group boxes and radio buttons take captions as they are: Qt reads
+// `&` in them by the toolkit's own rule (toolkit/access_key.h). A label's
+// text is plain and shown as written.
 class QtButtonPeer : public QtChildPeer<ControlPeer> {
  public:
   QtButtonPeer(TButton& button, QWidget& parent);
@@ -151,9 +154,6 @@ QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* o
 // Makes the accessibility action press a program button the way a click
 // does, not through Qt's delayed animated click; install once per application.
 QAccessibleInterface* AccessibleFormButton(const QString& class_name, QObject* object);
-
-// Qt treats '&' in captions as a shortcut mark; the program's texts are literal.
-QString LiteralCaption(const std::string& text);
 
 // Puts a child widget where the core's bounds say; positions count from the
 // parent's client area.

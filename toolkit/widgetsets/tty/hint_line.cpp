@@ -4,8 +4,8 @@
 
 namespace toolkit::tty {
 
-std::wstring WindowHint(const TControl* focused, bool clipped) {
-  const std::wstring_view keys = focused != nullptr ? ViewOf(*focused)->KeysHint() : kNoFocusHint;
+std::wstring WindowHint(const ControlView* focused, bool clipped) {
+  const std::wstring_view keys = focused != nullptr ? focused->KeysHint() : kNoFocusHint;
   std::wstring line = clipped ? L" " + std::wstring(kClippedNote) : std::wstring();
   return line + L" " + std::wstring(keys);
 }

@@ -6,19 +6,17 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
-class TControl;
-}
-
 namespace toolkit::tty {
+
+class ControlView;
 
 inline constexpr std::wstring_view kNoFocusHint = L"Ctrl+W: close window";
 inline constexpr std::wstring_view kNoticeHint = L"Enter or Esc: OK";
 inline constexpr std::wstring_view kClippedNote = L"(cut off)";
 
-// The line under a window whose `focused` control (none: nullptr) takes the
-// keys; `clipped`: the window is larger than the terminal.
-std::wstring WindowHint(const TControl* focused, bool clipped);
+// The line under a window whose `focused` control's view (none: nullptr)
+// takes the keys; `clipped`: the window is larger than the terminal.
+std::wstring WindowHint(const ControlView* focused, bool clipped);
 
 std::wstring NoticeHint();
 
