@@ -59,6 +59,7 @@ test-windows: deps
 # web host can serve as it is, and the same page as one file that plays when
 # opened from the disk (build/web/quiz.html).
 web: deps
+	bash scripts/install-node-modules.sh
 	cmake --preset web
 	cmake --build --preset web
 
@@ -93,6 +94,7 @@ package: package-builds web
 # for the README.
 screenshots: package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
+	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots
 	bash scripts/install-node-modules.sh
 	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 

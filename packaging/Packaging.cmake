@@ -5,8 +5,6 @@
 # inside the .exe) and the licence.
 include_guard(GLOBAL)
 
-set(QUIZ_APP_ID de.quizprogramm.Quiz)
-
 if(WIN32)
   install(TARGETS project1 RUNTIME DESTINATION . COMPONENT program)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION . COMPONENT program)

@@ -41,6 +41,10 @@ test_packages=(
   # the Qt front end on a headless Wayland compositor, and both desktop
   # drivers reading the program through the accessibility bus
   weston dbus-daemon at-spi2-core libatspi2.0-dev
+  # real desktops: GNOME's compositor headless (native Wayland, with and
+  # without Xwayland, keys through its remote-desktop D-Bus interface) and
+  # X11 window managers on Xvfb (openbox, mutter --x11)
+  mutter xwayland openbox
   # the screen reader that listens to a whole game on the Qt front end and
   # in the browser
   orca
@@ -55,8 +59,9 @@ test_packages=(
   # screenshots for the README (make screenshots) and picture comparisons
   imagemagick xterm fonts-dejavu-core fonts-wine
   # the web page (make web) and its tests in a browser: Emscripten with the
-  # acorn module its optimizer needs, Node for the test runner, Chromium
-  emscripten node-acorn nodejs chromium
+  # acorn module its optimizer needs, Node for the test runner, Chromium, and
+  # Firefox ESR as the second engine the games are played in
+  emscripten node-acorn nodejs chromium firefox-esr
 )
 
 case ${1:-test} in

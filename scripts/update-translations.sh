@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/message_sources.sh
 
-xgettext "${xgettext_options[@]}" --output=po/project1.pot "${message_sources[@]}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+gather_messages "$work" po/project1.pot
 # The template carries no date, so that it changes only when a sentence does.
 sed -i '/^"POT-Creation-Date:/d; s/charset=CHARSET/charset=UTF-8/' po/project1.pot
 for language in de en; do
@@ -20,6 +22,6 @@ msgen --no-wrap --output-file=po/en.po po/en.po
 
 # The manual page's paragraphs, for the German page.
 po4a-updatepo --format man --master packaging/project1.1.in --master-charset UTF-8 \
-  --po po/man/de.po --msgmerge-opt --no-fuzzy-matching
+  --po po/man/de.po --msgmerge-opt "--no-fuzzy-matching --backup=none"
 sed -i '/^"POT-Creation-Date:/d' po/man/de.po
 echo "Updated po/project1.pot, po/de.po, po/en.po and po/man/de.po; translate what msgfmt --statistics lists."

@@ -22,7 +22,7 @@ const visibleWindow = (page, caption) =>
   page.locator('.window:not([hidden])').filter({has: page.locator('.caption', {hasText: new RegExp(`^${caption}$`)})});
 const noticeGone = (page) => page.locator('dialog.notice[open]').waitFor({state: 'detached'});
 // Form1 is written into the page; the program takes keys once it has taken it over.
-const started = (page) => page.locator('.window[data-first-window]').waitFor({state: 'detached'});
+const started = (page) => page.locator('.window[data-written]').waitFor({state: 'detached'});
 
 try {
   // The window sits at its stored place; the picture shows it with a margin.

@@ -7,10 +7,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "toolkit/program_end.h"
 
@@ -82,6 +85,23 @@ TEST_F(ProgramEnd, PuttingBackThatHangsIsCutShortWithTheSameStatus) {
         toolkit::EndOnSignal(SIGHUP);
       },
       ::testing::ExitedWithCode(128 + SIGHUP), "^settings put back at once\n$");
+}
+
+// Every one that is registered is put back: one the table cannot hold is
+// refused when it is made, not forgotten at the end.
+TEST_F(ProgramEnd, ARestorerBeyondTheTableIsRefusedAndTheOthersStillPutBack) {
+  EXPECT_EXIT(
+      {
+        std::vector<std::unique_ptr<SayingRestorer>> held;
+        try {
+          for (int made = 0; made < 64; ++made) held.push_back(std::make_unique<SayingRestorer>("held"));
+        } catch (const std::logic_error&) {
+          Say("refused after " + std::to_string(held.size()) + "\n");
+        }
+        held.resize(2);
+        toolkit::EndOnSignal(SIGTERM);
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "^refused after [1-9][0-9]*\nrestored held\nrestored held\n$");
 }
 
 TEST_F(ProgramEnd, ALostDisplayIsNamedInTheLine) {

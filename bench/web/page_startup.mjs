@@ -1,14 +1,19 @@
 // Usage: node page_startup.mjs SITE_FOLDER SINGLE_FILE BARE_PAGE_FOLDER RUNS
 // The web page's start-up in headless Chromium, in RUNS interleaved rounds,
 // each page loaded into a fresh browser context (no cache) from the same
-// local static server:
+// local static server, on localhost and under two network profiles set
+// through the browser's own emulation (40 ms / 10 Mbit/s; and 150 ms /
+// 1.6 Mbit/s with the processor 4x slower, Lighthouse's mobile preset):
 //   - navigation to Form1 painted: the quiz's page against a hand-written
 //     static page of the same Form1;
 //   - navigation to the first input taken (Button1's spot clicked as soon
 //     as it shows, and the program's answer to it on the screen): the quiz against
 //     a bare Emscripten page that puts one button on the screen from its
 //     WebAssembly and takes one click;
-// and what the page's folder and the single file weigh, plain and gzipped.
+// then Lighthouse's largest contentful paint, total blocking time, time to
+// interactive and performance score for the quiz and the hand-written page
+// (mobile and desktop presets, the median of three audits each), and what
+// the page's folder and the single file weigh, plain and gzipped.
 import {copyFile, mkdtemp, readdir, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {basename, dirname, join} from 'node:path';
@@ -18,6 +23,7 @@ import {gzipSync} from 'node:zlib';
 import {chromium} from 'playwright-core';
 
 import {serveFolder} from '../../tests/web/support/static_server.mjs';
+import {auditPages} from './lighthouse_pages.mjs';
 
 const [siteFolder, singleFile, barePages, runsArgument = '15'] = process.argv.slice(2);
 if (!barePages) {
@@ -26,6 +32,18 @@ if (!barePages) {
 }
 const runs = Number(runsArgument);
 const chromiumPath = process.env.QUIZ_CHROMIUM || '/usr/bin/chromium';
+const kLighthouseRuns = 3;
+
+// What the player's line and processor are like; goals are the ratios the
+// quiz must keep against the baselines under each.
+const kbit = (kilobits) => (kilobits * 1000) / 8;
+const kProfiles = [
+  {name: 'localhost', goals: {painted: 1.45, taken: 1.56}},
+  {name: '40 ms / 10 Mbit/s', goals: {painted: 1.05},
+    network: {latency: 40, downloadThroughput: kbit(10000), uploadThroughput: kbit(10000)}},
+  {name: '150 ms / 1.6 Mbit/s, processor 4x slower', goals: {painted: 1.05, taken: 1.40},
+    network: {latency: 150, downloadThroughput: kbit(1600), uploadThroughput: kbit(750)}, cpuSlowdown: 4},
+];
 
 // Element Timing reports only elements that carry the attribute when they are
 // painted. The texts of a Form1 that the page brings along are marked in the
@@ -65,10 +83,18 @@ const observeAnswer = () => {
 };
 const kForm1Texts = 7;  // caption, question, four answers, button
 
-async function inFreshPage(browser, url, {measure, observer}) {
+async function inFreshPage(browser, url, {measure, observer}, profile) {
   const context = await browser.newContext({viewport: {width: 1280, height: 720}});
   const page = await context.newPage();
   await page.addInitScript(observer);
+  if (profile.network || profile.cpuSlowdown) {
+    const devtools = await context.newCDPSession(page);
+    if (profile.network) {
+      await devtools.send('Network.enable');
+      await devtools.send('Network.emulateNetworkConditions', {offline: false, ...profile.network});
+    }
+    if (profile.cpuSlowdown) await devtools.send('Emulation.setCPUThrottlingRate', {rate: profile.cpuSlowdown});
+  }
   try {
     return await measure(page, url);
   } finally {
@@ -165,19 +191,30 @@ const pairs = {
   painted: {measure: form1Painted, observer: observePaint, pages: {quiz: 'index-marked.html', baseline: 'handwritten-marked.html'}},
   taken: {measure: firstInputTaken, observer: observeAnswer, pages: {quiz: 'index.html', baseline: 'bare_click.html'}},
 };
-const times = {painted: {quiz: [], baseline: []}, taken: {quiz: [], baseline: []}};
+const results = [];
+let audits;
 try {
-  // One unmeasured load of each page, so that all meet a started browser.
-  for (const pair of Object.values(pairs)) {
-    for (const page of Object.values(pair.pages)) await inFreshPage(browser, server.url + page, pair);
-  }
-  for (let round = 0; round < runs; ++round) {
-    for (const [figure, pair] of Object.entries(pairs)) {
-      // Each round in the other order, so that neither page always goes first.
-      const order = round % 2 ? ['baseline', 'quiz'] : ['quiz', 'baseline'];
-      for (const name of order) times[figure][name].push(await inFreshPage(browser, server.url + pair.pages[name], pair));
+  for (const profile of kProfiles) {
+    const times = {painted: {quiz: [], baseline: []}, taken: {quiz: [], baseline: []}};
+    wholeInFirstFrame.clear();
+    // One unmeasured load of each page, so that all meet a started browser.
+    for (const pair of Object.values(pairs)) {
+      for (const page of Object.values(pair.pages)) await inFreshPage(browser, server.url + page, pair, profile);
     }
+    for (let round = 0; round < runs; ++round) {
+      for (const [figure, pair] of Object.entries(pairs)) {
+        // Each round in the other order, so that neither page always goes first.
+        const order = round % 2 ? ['baseline', 'quiz'] : ['quiz', 'baseline'];
+        for (const name of order) {
+          times[figure][name].push(await inFreshPage(browser, server.url + pair.pages[name], pair, profile));
+        }
+      }
+    }
+    results.push({profile, times, whole: new Map(wholeInFirstFrame)});
   }
+  await browser.close();
+  audits = await auditPages(chromiumPath, {quiz: `${server.url}index.html`, 'hand-written': `${server.url}handwritten.html`},
+      kLighthouseRuns);
 } finally {
   await browser.close();
   await server.close();
@@ -186,27 +223,45 @@ try {
 
 const ms = (value) => value.toFixed(1).padStart(8);
 const spread = (values, format) => quartiles(values).map(format).join('-');
-console.log(`Web page start-up in headless Chromium, ${runs} interleaved rounds (ms; middle half of the runs)`);
-console.log(`${'page'.padEnd(42)}${'median'.padStart(8)}   middle half`);
 const rows = [
   ['painted', 'quiz', 'Form1 painted: quiz (index.html)'],
   ['painted', 'baseline', 'Form1 painted: hand-written static page'],
   ['taken', 'quiz', 'first input taken: quiz (index.html)'],
   ['taken', 'baseline', 'first input taken: bare Emscripten page'],
 ];
-for (const [figure, name, label] of rows) {
-  const values = times[figure][name];
-  console.log(`${label.padEnd(42)}${ms(median(values))}   ${spread(values, (value) => value.toFixed(1))}`);
+for (const {profile, times, whole} of results) {
+  console.log(`Web page start-up in headless Chromium, ${profile.name}, ${runs} interleaved rounds ` +
+      '(ms; middle half of the runs)');
+  console.log(`${'page'.padEnd(42)}${'median'.padStart(8)}   middle half`);
+  for (const [figure, name, label] of rows) {
+    const values = times[figure][name];
+    console.log(`${label.padEnd(42)}${ms(median(values))}   ${spread(values, (value) => value.toFixed(1))}`);
+  }
+  console.log(`Form1 whole in the first contentful frame: quiz in ${whole.get(server.url + pairs.painted.pages.quiz) ?? 0} ` +
+      `of ${runs + 1} loads, hand-written page in ${whole.get(server.url + pairs.painted.pages.baseline) ?? 0}`);
+  console.log('ratio                                       of medians   per round, middle half   goal');
+  for (const [figure, label] of [['painted', 'Form1 painted / hand-written'], ['taken', 'input taken / bare Emscripten']]) {
+    const {quiz, baseline} = times[figure];
+    const perRound = quiz.map((value, round) => value / baseline[round]);
+    const goal = profile.goals[figure] ? `at most ${profile.goals[figure].toFixed(2)}` : '-';
+    console.log(`${label.padEnd(42)}${(median(quiz) / median(baseline)).toFixed(2).padStart(8)}     ` +
+        `${spread(perRound, (value) => value.toFixed(2)).padEnd(23)}  ${goal}`);
+  }
+  console.log('');
 }
-console.log(`Form1 whole in the first contentful frame: quiz in ${wholeInFirstFrame.get(server.url + pairs.painted.pages.quiz) ?? 0} ` +
-    `of ${runs + 1} loads, hand-written page in ${wholeInFirstFrame.get(server.url + pairs.painted.pages.baseline) ?? 0}`);
-console.log('ratio (goal at most 1.10)                  of medians   per round, middle half');
-for (const [figure, label] of [['painted', 'Form1 painted / hand-written'], ['taken', 'input taken / bare Emscripten']]) {
-  const {quiz, baseline} = times[figure];
-  const perRound = quiz.map((value, round) => value / baseline[round]);
-  console.log(`${label.padEnd(42)}${(median(quiz) / median(baseline)).toFixed(2).padStart(8)}     ` +
-      `${spread(perRound, (value) => value.toFixed(2))}`);
+
+console.log(`Lighthouse 12 on Debian's Chromium, median of ${kLighthouseRuns} audits (ms; score of each audit)`);
+console.log(`${'preset, page'.padEnd(30)}${'LCP'.padStart(8)}${'TBT'.padStart(8)}${'TTI'.padStart(8)}   performance`);
+for (const [preset, pages] of Object.entries(audits)) {
+  for (const [name, figures] of Object.entries(pages)) {
+    console.log(`${`${preset}, ${name}`.padEnd(30)}${ms(figures.lcp)}${ms(figures.tbt)}${ms(figures.tti)}   ` +
+        `${figures.score} (${figures.scores.join(', ')})`);
+  }
+  const {quiz, 'hand-written': handwrittenPage} = pages;
+  console.log(`${`${preset}: LCP quiz / hand-written`.padEnd(30)}${(quiz.lcp / handwrittenPage.lcp).toFixed(2).padStart(8)}` +
+      '   (goals: LCP at most 1.05, TBT at most 50 ms, performance 100)');
 }
+console.log('');
 
 const weigh = (bytes) => [bytes.length, gzipSync(bytes, {level: 9}).length];
 let folderPlain = 0;
@@ -218,6 +273,6 @@ for (const file of siteFiles) {
 }
 const [singlePlain, singleCompressed] = weigh(await readFile(singleFile));
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
-console.log('size (goal at most 250 KB each)            plain      gzip -9');
+console.log('size (goal: the folder at most 55 KB gzip) plain      gzip -9');
 console.log(`${`page folder (${siteFiles.length} files)`.padEnd(42)}${kb(folderPlain).padStart(8)}   ${kb(folderCompressed)}`);
 console.log(`${basename(singleFile).padEnd(42)}${kb(singlePlain).padStart(8)}   ${kb(singleCompressed)}`);

@@ -163,3 +163,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+// Which display is tried first: the session's own, unless the player chose
+// Qt's platform.
+struct OrderCase {
+  const char* name;
+  const char* session_type;  // XDG_SESSION_TYPE
+  const char* qt_platform;   // QT_QPA_PLATFORM
+  bool wayland_first;
+};
+
+class DisplayOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(DisplayOrder, FollowsTheSessionUnlessThePlayerChoseThePlatform) {
+  EXPECT_EQ(toolkit::desktop::WaylandFirst(GetParam().session_type, GetParam().qt_platform), GetParam().wayland_first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, DisplayOrder,
+    ::testing::Values(OrderCase{"WaylandSession", "wayland", "", true}, OrderCase{"X11Session", "x11", "", false},
+                      OrderCase{"NoSessionType", "", "", false}, OrderCase{"TtySession", "tty", "", false},
+                      OrderCase{"XcbChosenInAWaylandSession", "wayland", "xcb", false},
+                      OrderCase{"WaylandChosenInAnX11Session", "x11", "wayland", true},
+                      OrderCase{"WaylandEglChosenWithoutSession", "", "wayland-egl", true},
+                      OrderCase{"OffscreenChosenInAWaylandSession", "wayland", "offscreen", true}),
+    [](const auto& info) { return info.param.name; });

@@ -12,7 +12,7 @@ source "$(dirname "$0")/build_package.sh"
 build_dir=$1 make_icon=$2 icon_svg=$3
 app_id=de.quizprogramm.Quiz
 
-require_tools cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool
+require_tools cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool xprop
 
 work=$(mktemp -d)
 program_pid=""
@@ -54,6 +54,7 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 if [ -f "$desktop" ]; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
   grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+  grep -qx "StartupWMClass=$app_id" "$desktop" || fail "the desktop entry does not tie windows of class $app_id to it"
 else
   fail "no desktop entry at usr/share/applications/$app_id.desktop"
 fi
@@ -103,9 +104,13 @@ if [ -f "$desktop" ] && [ -x "$program" ]; then
   (unset QUIZ_FRONTEND QT_QPA_PLATFORM WAYLAND_DISPLAY; PATH="$root/usr/bin:$PATH" exec $command_line) \
     </dev/null >"$work/program.log" 2>&1 &
   program_pid=$!
-  if ! timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null 2>&1; then
+  if ! form1=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null); then
     cat "$work/program.log" >&2
     fail "'$command_line' from the desktop entry did not open Form1"
+  else
+    # A desktop finds the entry of a window through its WM_CLASS.
+    wm_class=$(xprop -id "$(head -1 <<<"$form1")" WM_CLASS)
+    grep -q "\"$app_id\"" <<<"$wm_class" || fail "Form1's $wm_class does not name $app_id"
   fi
 fi
 

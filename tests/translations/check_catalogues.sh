@@ -28,7 +28,7 @@ complete() {
   if grep -qE 'untranslated|fuzzy' <<<"$statistics"; then fail "$catalogue is not complete: $statistics"; fi
 }
 
-xgettext "${xgettext_options[@]}" --output="$work/current.pot" "${message_sources[@]}"
+gather_messages "$work/sources" "$work/current.pot"
 for language in de en; do
   complete "po/$language.po"
   # msgcmp counts an untranslated or fuzzy entry as missing.

@@ -12,13 +12,15 @@
 #include <vector>
 
 #include "form_view.h"
+#include "input_decoder.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
-#include "headless_widgetset.h"
+#include "window_input.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "views_without_terminal.h"
 
 namespace toolkit::tty {
 namespace {
@@ -30,20 +32,12 @@ struct TerminalSize {
   friend void PrintTo(const TerminalSize& t, std::ostream* out) { *out << t.name; }
 };
 
-// An in-memory widget set that measures texts as the terminal does, so that
-// the windows are laid out as in the program without taking a terminal over.
-class MeasuredAsInTheTerminal : public headless::HeadlessWidgetSet {
- public:
-  TSize MeasureText(std::string_view text) const override { return TextSizeInPixels(text); }
-};
-
 // The windows are built from their stored descriptions, with their peers made
 // as a first show would make them.
 class ShippedWindows : public ::testing::TestWithParam<TerminalSize> {
  protected:
   void SetUp() override {
-    ResetApplication(std::make_unique<MeasuredAsInTheTerminal>());
-    Application->Initialize();
+    views_ = &ViewsWithoutTerminal::StartApplication();
     Application->CreateForm(Unit1::Form1);
     Application->CreateForm(Unit2::Form2);
     Application->CreateForm(Unit3::Form3);
@@ -61,6 +55,12 @@ class ShippedWindows : public ::testing::TestWithParam<TerminalSize> {
   }
 
   static std::vector<TForm*> Windows() { return {Unit1::Form1, Unit2::Form2, Unit3::Form3}; }
+
+  FormView& WindowView(const TForm* form) const { return *views_->Windows().Find(form); }
+  WindowLayout LayOut(const TForm* form, TSize area) const { return LayOutWindowIn(WindowView(form), area); }
+
+ private:
+  ViewsWithoutTerminal* views_ = nullptr;
 };
 
 void ExpectTextsWhole(const TForm& form, const WindowLayout& layout) {
@@ -84,7 +84,7 @@ TEST_P(ShippedWindows, KeepEveryTextWholeAndShowWholeFromSeventySevenByTwelve) {
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) ShowResult();
     for (TForm* form : Windows()) {
-      const WindowLayout layout = LayOutWindowIn(*form, area);
+      const WindowLayout layout = LayOut(form, area);
       ExpectTextsWhole(*form, layout);
       all_fit = all_fit && Fits(layout, area);
       // Never larger than at full size, however large the terminal.
@@ -114,25 +114,25 @@ using ShippedWindowsScale = ShippedWindows;
 
 TEST_F(ShippedWindowsScale, ARoomyTerminalShowsFullSizeAndAnEightyByTwentyFourOneScalesDown) {
   for (TForm* form : Windows()) {
-    EXPECT_TRUE(AtFullSize(*form, LayOutWindowIn(*form, Area({100, 35})))) << form->Name();
-    const WindowLayout small = LayOutWindowIn(*form, Area({80, 24}));
+    EXPECT_TRUE(AtFullSize(*form, LayOut(form, Area({100, 35})))) << form->Name();
+    const WindowLayout small = LayOut(form, Area({80, 24}));
     EXPECT_FALSE(AtFullSize(*form, small)) << form->Name();
     EXPECT_EQ(small.frame.height, 23) << form->Name() << " takes every line offered";
   }
 }
 
 TEST_F(ShippedWindowsScale, TooSmallATerminalCutsTheWindowButNotItsTexts) {
-  const WindowLayout narrow = LayOutWindowIn(*Unit1::Form1, Area({60, 20}));
+  const WindowLayout narrow = LayOut(Unit1::Form1, Area({60, 20}));
   EXPECT_GT(narrow.frame.width, 60);
   EXPECT_LE(narrow.frame.height, 19) << "the lines still fit";
-  const WindowLayout one_line = LayOutWindowIn(*Unit1::Form1, {80, 1});
+  const WindowLayout one_line = LayOut(Unit1::Form1, {80, 1});
   EXPECT_GT(one_line.frame.height, 1);
   ExpectTextsWhole(*Unit1::Form1, one_line);
 }
 
 TEST_F(ShippedWindowsScale, TheCheckFindsCutTexts) {
   TForm& form = *Unit1::Form1;
-  WindowLayout layout = LayOutWindowIn(form, Area({80, 24}));
+  WindowLayout layout = LayOut(&form, Area({80, 24}));
   ASSERT_TRUE(CheckTexts(form, layout).across && CheckTexts(form, layout).down);
 
   WindowLayout narrow = layout;
@@ -160,18 +160,15 @@ TEST_F(ShippedWindowsScale, TheCheckFindsCutTexts) {
 TEST_F(ShippedWindowsScale, ACutOffWindowScrollsToTheAnswerTheArrowKeysPointAt) {
   TForm& form = *Unit1::Form1;
   form.Show();
-  WindowStack windows;
-  FormView window(windows, form);
-  AnswerCursor cursor(windows, *Unit1::Form1->RadioGroup1);
+  FormView& window = WindowView(&form);
   const TSize area = Area({80, 2});
-  const WindowLayout layout = LayOutWindowIn(form, area);
   ASSERT_EQ(window.Focused(), Unit1::Form1->RadioGroup1);
-  const ControlPlace& group = *layout.Find(Unit1::Form1->RadioGroup1);
-  ASSERT_GE(group.answers.size(), 3U);
   for (int answer = 0; answer < 3; ++answer) {
-    cursor.Set(answer);
-    const TPoint origin = window.PlaceOnScreen(layout, area);
-    EXPECT_EQ(origin.y + group.answers[answer].row, 0) << "answer " << answer;
+    if (answer > 0) PressKey(window, kKeyDown);
+    window.LayOutIn(area);
+    const ControlPlace& group = *window.Layout().Find(Unit1::Form1->RadioGroup1);
+    ASSERT_GE(group.answers.size(), 3U);
+    EXPECT_EQ(window.Origin().y + group.answers[answer].row, 0) << "answer " << answer;
   }
 }
 

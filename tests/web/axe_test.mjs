@@ -14,11 +14,9 @@ const kScreens = [
   {name: 'a phone', options: {viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true, hasTouch: true}},
 ];
 
-// Every rule axe-core runs by default (WCAG 2.0, 2.1 and 2.2 at levels A and
-// AA, and its best practices) but one best practice: that a page has a
-// first-level heading. The page is a desktop of windows, each a dialog named
-// by its caption, and at the end one line saying that the program ended.
-const kRules = {rules: {'page-has-heading-one': {enabled: false}}};
+// Every rule axe-core runs by default: WCAG 2.0, 2.1 and 2.2 at levels A and
+// AA, and its best practices.
+const kRules = {};
 
 async function expectNoViolations(quiz, state) {
   if (!(await quiz.page.evaluate(() => 'axe' in window))) await quiz.page.addScriptTag({path: axeScript});

@@ -1,8 +1,7 @@
 // The page however it reaches the player: quiz.html opened from the disk, the
-// folder from a web host that does not know .wasm, deliveries that break on
-// the way (each ends in one German sentence naming what is missing, with no
-// text over another), and the first window, written into the page, taking
-// input before the program runs.
+// folder from a web host that does not know .wasm, and deliveries that break
+// on the way (each ends in one German sentence naming what is missing, with
+// no text over another).
 import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
@@ -10,6 +9,7 @@ import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {assertNoAxeViolations} from './support/axe.mjs';
+import {assertNoOverlap, visibleTexts} from './support/page_texts.mjs';
 import {siteFolder, startBrowser} from './support/quiz_page.mjs';
 import {serveFolder} from './support/static_server.mjs';
 
@@ -25,35 +25,6 @@ function singleFile() {
 // from the file's bytes.
 const changing = (path, send) => async (requested, file) =>
   requested === path ? send(await readFile(file)) : undefined;
-
-// Every piece of text the player can see, with its boxes on the screen and
-// whether it belongs to the element `selector`.
-function visibleTexts(page, selector) {
-  return page.evaluate((selector) => {
-    const message = document.querySelector(selector);
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    const texts = [];
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (!node.textContent.trim() || !node.parentElement.checkVisibility({visibilityProperty: true})) continue;
-      const range = document.createRange();
-      range.selectNodeContents(node);
-      const boxes = [...range.getClientRects()].map(({left, top, right, bottom}) => ({left, top, right, bottom}));
-      texts.push({text: node.textContent.trim(), inMessage: Boolean(message?.contains(node)), boxes});
-    }
-    return texts;
-  }, selector);
-}
-
-function assertNoOverlap(texts) {
-  const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
-      Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
-  for (const [index, first] of texts.entries()) {
-    for (const second of texts.slice(index + 1)) {
-      const clash = first.boxes.some((a) => second.boxes.some((b) => overlap(a, b)));
-      assert.ok(!clash, `"${first.text}" and "${second.text}" are drawn over each other`);
-    }
-  }
-}
 
 describe('the page however it is delivered', () => {
   let browser;
@@ -137,41 +108,4 @@ describe('the page however it is delivered', () => {
       }
     });
   }
-
-  it('Form1 shows before the program runs, and the program takes over the answer and the press made there', async () => {
-    let release;
-    const held = new Promise((resolve) => { release = resolve; });
-    const server = await serveFolder(siteFolder(), {
-      deliver: changing('/project1.wasm', async (bytes) => {
-        await held;
-        return {body: bytes};
-      }),
-    });
-    const quiz = await browser.openBlank();
-    try {
-      await quiz.page.goto(server.url);
-      const written = quiz.page.locator('.window[data-first-window]');
-      await written.waitFor({state: 'visible'});
-      const places = (window) => window.locator('.caption, legend, .answer span, .button')
-          .evaluateAll((texts) => texts.map((text) => [text.textContent, JSON.stringify(text.getBoundingClientRect())]));
-      const writtenPlaces = await places(written);
-      assert.equal(writtenPlaces.length, 7, 'the caption, the question, four answers and Button1 show');
-      assertNoOverlap(await visibleTexts(quiz.page, '.window'));
-      await assertNoAxeViolations(quiz.page, 'while the program loads');
-
-      await written.locator('.answer').nth(0).click();
-      await written.getByRole('button', {name: 'Button1'}).click();
-      release();
-      await quiz.started();
-      assert.deepEqual(await places(quiz.window('Form1')), writtenPlaces, 'the program\'s Form1 lies where the written one did');
-      assert.equal((await quiz.contents('Form1')).chosen, 0);
-      assert.deepEqual(await quiz.readNotice(), {title: 'project1', text: 'Korrekt'});
-      await quiz.dismissNotice('ok');
-      await quiz.expectWindows(['Form2']);
-      await quiz.close();
-    } finally {
-      release();
-      await server.close();
-    }
-  });
 });

@@ -4,6 +4,9 @@
 // the next window after each notice, and the score, spoken when the result
 // view appears, without any further key. The browser shows its window on
 // Orca's private X server, as a player's browser shows it on the desktop.
+// Once more on a slow connection, where the player reaches the first window,
+// written into the page, before the program has arrived.
+import {readFile} from 'node:fs/promises';
 import {after, before, describe, it} from 'node:test';
 import {chromium} from 'playwright-core';
 
@@ -32,12 +35,50 @@ describe('Orca in Chromium', () => {
     await orca?.stop();
   });
 
+  const steps = () => gameSteps({windowRole: 'dialog', noticeHeading: 'project1 dialog', windowNamedAgain: false});
+
   it('speaks a whole game played with the keyboard, ending with the score', async () => {
     const page = await browser.newPage({locale: 'de-DE'});
     await page.goto(site.url);
     // Orca 43 finds the window and group around an answer of a window that
     // comes back gone (it keeps them from the window's first showing), and
     // names only the answer there.
-    await playByEar(orca, gameSteps({windowRole: 'dialog', noticeHeading: 'project1 dialog', windowNamedAgain: false}));
+    await playByEar(orca, steps());
+    await page.close();
+  });
+
+  it('names the written window while the program is held back, and plays on once it takes over', async () => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const slow = await serveFolder(required('QUIZ_WEB_SITE'), {
+      async deliver(path, file) {
+        if (path !== '/project1.wasm') return undefined;
+        await held;
+        return {body: await readFile(file)};
+      },
+    });
+    try {
+      const page = await browser.newPage({locale: 'de-DE'});
+      await page.goto(slow.url);
+      const written = page.locator('.window[data-written]');
+      await orca.hear(['Finished loading Quiz']);
+      // The player reaches the first answer (a click, or the screen reader's
+      // own navigation): the window and the answer are named in full.
+      await written.locator('.answer input').first().focus();
+      const [appears, ...rest] = steps();
+      await orca.hear(appears.hear);
+      release();
+      await written.waitFor({state: 'detached'});
+      // The program goes on from there: the answer chosen, Button1, the
+      // notice and Form2. (Orca may then be in browse or in focus mode, in
+      // which the arrows move the focus or choose too: the whole game by
+      // arrows is the first test's.)
+      const throughForm2 = rest.findIndex((step) => step.hear[0] === 'Form2 dialog') + 1;
+      await playByEar(orca, rest.slice(0, throughForm2));
+      await page.close();
+    } finally {
+      release();
+      await slow.close();
+    }
   });
 });

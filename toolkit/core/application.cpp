@@ -115,7 +115,18 @@ void TApplication::ShowNotice(const std::string& text) {
     explicit ModalScope(int& l) : level(l) { ++level; }
     ~ModalScope() { --level; }
   } scope(modal_level_);
-  Widgets().ShowMessage(Title(), text);
+  Widgets().ShowMessage(NoticeOwner(), Title(), text);
+}
+
+// The window whose handler opens the notice; one the program opens on its
+// own belongs to the main window, or else to the first window that shows.
+const TForm* TApplication::NoticeOwner() const {
+  if (handling_form_ != nullptr && handling_form_->Visible()) return handling_form_;
+  if (main_form_ != nullptr && main_form_->Visible()) return main_form_;
+  for (const TForm* form : forms_) {
+    if (form->Visible()) return form;
+  }
+  return nullptr;
 }
 
 WidgetSet& TApplication::Widgets() const {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -89,11 +90,15 @@ std::string ProgramNameOf(std::string_view executable_path) {
 
 void SetRunningProgram(std::string_view executable_path) { RunningProgramName() = ProgramNameOf(executable_path); }
 
+// The table is fixed because a signal handler reads it; a restorer it cannot
+// hold would leave something unrestored at the end, so it is refused at once.
 EndRestorer::EndRestorer() {
-  if (g_restorer_count < kMostRestorers) {
-    g_restorers[g_restorer_count] = this;
-    ++g_restorer_count;
+  if (g_restorer_count >= kMostRestorers) {
+    throw std::logic_error("more than " + std::to_string(kMostRestorers) +
+                           " things to put back at the program's end: make the restorer table larger");
   }
+  g_restorers[g_restorer_count] = this;
+  ++g_restorer_count;
 }
 
 EndRestorer::~EndRestorer() {

@@ -1,12 +1,13 @@
 #include "toolkit/stdctrls.h"
 
 #include "toolkit/control_classes.h"
+#include "toolkit/forms.h"
 
 namespace toolkit {
 
 void TButton::Click() {
   if (!AcceptsInput() || !OnClick) return;
-  OnClick(this);
+  Application->RunHandlerOf(ParentForm(), [this] { OnClick(this); });
 }
 
 void TButton::DeclareProperties(TPropertyList& properties) {

@@ -52,6 +52,8 @@ Element Read(std::shared_ptr<AtspiAccessible> object, Errors& error) {
   if (AtspiStateSet* states = atspi_accessible_get_state_set(object.get())) {
     element.showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
     element.checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
+    element.active = atspi_state_set_contains(states, ATSPI_STATE_ACTIVE);
+    element.focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
     g_object_unref(states);
   }
   element.object = object;

@@ -22,6 +22,8 @@ struct Element {
   std::string name;
   bool showing = false;
   bool checked = false;
+  bool active = false;   // a window that has the keyboard
+  bool focused = false;  // the control the keys go to
   e2e::ScreenRectangle extents;
   std::vector<Element> children;
   std::shared_ptr<AtspiAccessible> object;

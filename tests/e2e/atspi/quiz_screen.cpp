@@ -65,12 +65,12 @@ std::string QuizScreen::Describe() const {
   for (const QuestionWindow& window : windows) {
     std::string part = window.caption + " (answer " + std::to_string(window.CheckedAnswer()) + " chosen";
     for (const std::string& label : window.labels) part += ", label '" + label + "'";
-    add(part + (window.button ? "" : ", no Button1") + ")");
+    add(part + (window.button ? "" : ", no Button1") + (window.window.active ? ", active" : "") + ")");
   }
   for (const Notice& notice : notices) {
     std::string texts;
     for (const std::string& text : notice.texts) texts += (texts.empty() ? "" : "|") + text;
-    add("notice '" + texts + "' titled '" + notice.title + "'");
+    add("notice '" + texts + "' titled '" + notice.title + "'" + (notice.window.active ? ", active" : ""));
   }
   for (const std::string& other : others) add("other window '" + other + "'");
   if (!complete) return "an unfinished reading";

@@ -1,7 +1,9 @@
 // The terminal gets the quiz's texts in the character set of the locale the
 // program starts in: UTF-8 in a UTF-8 locale, one byte a letter in a Latin-1
 // one (built here with localedef, as a system would have it), whose frames
-// are drawn with the terminal's own line drawing rather than UTF-8 bytes.
+// are drawn with the terminal's own line drawing rather than UTF-8 bytes. The
+// German locale also gets the program's own words (the hint line) in German,
+// one byte a letter too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +24,7 @@ struct Charset {
   std::string molecule;  // "Molekül" as the terminal must get it
   std::string wrong;     // bytes that must not reach it
   std::string frame;     // bytes that draw frames
+  std::string hint;      // a piece of the hint line under the answers
   friend void PrintTo(const Charset& charset, std::ostream* out) { *out << charset.name; }
 };
 
@@ -48,24 +51,30 @@ TEST_P(TerminalCharsets, CarryTheTextsInTheLocalesCharacterSet) {
   })) << terminal.Output();
   EXPECT_EQ(terminal.Output().find(charset.wrong), std::string::npos) << terminal.Output();
   EXPECT_NE(terminal.Output().find(charset.frame), std::string::npos) << terminal.Output();
+  EXPECT_TRUE(terminal.WaitUntil([&](const std::string& output, const std::string&) {
+    return output.find(charset.hint) != std::string::npos;
+  })) << terminal.Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TerminalCharsets,
-    ::testing::Values(Charset{"Utf8", {"LANG=C.UTF-8", "TERM=xterm"}, "Molek\xc3\xbcl", "Molek\xfcl", "┌─ Form1 ─"},
+    ::testing::Values(Charset{"Utf8", {"LANG=C.UTF-8", "TERM=xterm"}, "Molek\xc3\xbcl", "Molek\xfcl", "┌─ Form1 ─",
+                              "Space: choose"},
                       // No UTF-8 at all: neither the letter nor a frame line (U+2500
                       // and its kin); frames in xterm's line drawing characters.
                       Charset{"Latin1",
                               {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales, "TERM=xterm"},
                               "Molek\xfcl",
                               "\xe2\x94",
-                              "\x1b(0"},
+                              "\x1b(0",
+                              "Leertaste: w\xe4hlen"},
                       // A terminal without line drawing: frames in ASCII.
                       Charset{"Latin1WithoutLineDrawing",
                               {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales},
                               "Molek\xfcl",
                               "\xc3",
-                              "+- Form1 -"}),
+                              "+- Form1 -",
+                              "Leertaste: w\xe4hlen"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -16,6 +17,8 @@
 namespace x11_e2e {
 
 namespace {
+
+constexpr int kFrameDepth = 3;
 
 using Clock = std::chrono::steady_clock;
 
@@ -81,17 +84,144 @@ Geometry XSession::ScreenGeometry() {
 }
 
 std::optional<Window> XSession::FindTopLevel(const std::string& title, bool shown_only) {
+  return FindBelow(DefaultRootWindow(display_), title, shown_only, kFrameDepth);
+}
+
+// A window manager puts each program window into a frame of its own, a few
+// levels below the root.
+std::optional<Window> XSession::FindBelow(Window parent, const std::string& title, bool shown_only, int depth) {
   Window root_return, parent_return;
   Window* children = nullptr;
   unsigned int count = 0;
   std::optional<Window> found;
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent_return, &children, &count)) {
+  if (XQueryTree(display_, parent, &root_return, &parent_return, &children, &count)) {
     for (unsigned int i = 0; i < count && !found; ++i) {
       if ((!shown_only || IsShown(children[i])) && Title(children[i]) == title) found = children[i];
+    }
+    for (unsigned int i = 0; i < count && !found && depth > 0; ++i) {
+      found = FindBelow(children[i], title, shown_only, depth - 1);
     }
     if (children != nullptr) XFree(children);
   }
   return found;
+}
+
+Geometry XSession::FrameGeometry(Window window) {
+  // The frame as the player sees it: a window manager that draws shadows or
+  // grips outside it (mutter) says where it is in _NET_FRAME_EXTENTS.
+  const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+  Atom type;
+  int format;
+  unsigned long items = 0, remaining;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &remaining,
+                         &data) == Success &&
+      items == 4 && format == 32) {
+    const auto* sides = reinterpret_cast<const long*>(data);  // left, right, top, bottom
+    const Geometry client = ClientGeometry(window);
+    const Geometry frame{client.x - static_cast<int>(sides[0]), client.y - static_cast<int>(sides[2]),
+                         client.width + static_cast<int>(sides[0] + sides[1]),
+                         client.height + static_cast<int>(sides[2] + sides[3])};
+    XFree(data);
+    return frame;
+  }
+  if (data != nullptr) XFree(data);
+  Window frame = window;
+  for (;;) {
+    Window root_return, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, frame, &root_return, &parent, &children, &count)) break;
+    if (children != nullptr) XFree(children);
+    if (parent == root_return || parent == 0) break;
+    frame = parent;
+  }
+  return ClientGeometry(frame);
+}
+
+std::optional<Window> XSession::TransientFor(Window window) {
+  Window owner = 0;
+  if (XGetTransientForHint(display_, window, &owner) == 0 || owner == 0) return std::nullopt;
+  return owner;
+}
+
+std::string XSession::WmClass(Window window) {
+  XClassHint hint{};
+  std::string names;
+  if (XGetClassHint(display_, window, &hint) != 0) {
+    names = std::string(hint.res_name != nullptr ? hint.res_name : "") + "," +
+            std::string(hint.res_class != nullptr ? hint.res_class : "");
+    if (hint.res_name != nullptr) XFree(hint.res_name);
+    if (hint.res_class != nullptr) XFree(hint.res_class);
+  }
+  return names;
+}
+
+void XSession::ListenForStartupMessages() {
+  XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
+  Sync();
+}
+
+std::vector<std::string> XSession::StartupMessages() {
+  const Atom begin = XInternAtom(display_, "_NET_STARTUP_INFO_BEGIN", False);
+  const Atom more = XInternAtom(display_, "_NET_STARTUP_INFO", False);
+  Sync();
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type != ClientMessage || event.xclient.format != 8) continue;
+    if (event.xclient.message_type == begin) startup_message_.clear();
+    if (event.xclient.message_type != begin && event.xclient.message_type != more) continue;
+    // A message ends with its first zero byte.
+    const char* part = event.xclient.data.b;
+    const std::string text(part, strnlen(part, sizeof(event.xclient.data.b)));
+    startup_message_ += text;
+    if (text.size() < sizeof(event.xclient.data.b)) {
+      startup_messages_.push_back(startup_message_);
+      startup_message_.clear();
+    }
+  }
+  return startup_messages_;
+}
+
+bool XSession::WindowManagerRuns() {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type;
+  int format;
+  unsigned long items = 0, remaining;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &items, &remaining, &data) == Success &&
+                     items == 1;
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
+bool XSession::HasFocus(Window window) {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  // The focus may sit on the window or on a window of its own inside it.
+  for (Window w = focus; w != 0 && w != DefaultRootWindow(display_);) {
+    if (w == window) return true;
+    Window root_return, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, w, &root_return, &parent, &children, &count)) return false;
+    if (children != nullptr) XFree(children);
+    w = parent;
+  }
+  return false;
+}
+
+void XSession::PressKeyWith(KeySym modifier, KeySym key) {
+  const KeyCode held = XKeysymToKeycode(display_, modifier);
+  const KeyCode code = XKeysymToKeycode(display_, key);
+  XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XTestFakeKeyEvent(display_, held, False, CurrentTime);
+  Sync();
 }
 
 bool XSession::IsShown(Window window) {
@@ -158,6 +288,15 @@ void XSession::PressKey(KeySym key, bool with_shift) {
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (with_shift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  Sync();
+}
+
+void XSession::PressKeys(const std::vector<TimedKey>& keys) {
+  for (const TimedKey& timed : keys) {
+    const KeyCode code = XKeysymToKeycode(display_, timed.key);
+    XTestFakeKeyEvent(display_, code, True, timed.delay_ms);
+    XTestFakeKeyEvent(display_, code, False, 0);
+  }
   Sync();
 }
 

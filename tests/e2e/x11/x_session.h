@@ -50,6 +50,21 @@ class XSession {
   Geometry ScreenGeometry();
   bool IsShown(Window window);
   Geometry ClientGeometry(Window window);
+  // The window with the frame a window manager put around it, as its
+  // _NET_FRAME_EXTENTS say, or else the window the frame is.
+  Geometry FrameGeometry(Window window);
+  // The window it is transient for (WM_TRANSIENT_FOR).
+  std::optional<Window> TransientFor(Window window);
+  // Its WM_CLASS: "instance,class".
+  std::string WmClass(Window window);
+  // The start-up notification messages (_NET_STARTUP_INFO) sent to the root
+  // window from now on, as a launcher hears them: "remove: ID=..." ends one.
+  void ListenForStartupMessages();
+  std::vector<std::string> StartupMessages();
+  // Whether a window manager has said it runs (_NET_SUPPORTING_WM_CHECK).
+  bool WindowManagerRuns();
+  // Whether the keyboard's focus is in it.
+  bool HasFocus(Window window);
   std::string Title(Window window);
 
   // What a window manager does when the player clicks the close box.
@@ -59,6 +74,15 @@ class XSession {
   void DoubleClickAt(int x, int y);
   // A real key press and release, with Shift held if asked.
   void PressKey(KeySym key, bool with_shift = false);
+  // Key presses and releases sent in one burst; the X server takes each key
+  // `delay_ms` after the one before it, however busy the program is.
+  struct TimedKey {
+    KeySym key;
+    unsigned long delay_ms;
+  };
+  void PressKeys(const std::vector<TimedKey>& keys);
+  // A key pressed while another (Alt, say) is held.
+  void PressKeyWith(KeySym modifier, KeySym key);
 
   // Another client destroys the window: `xdotool windowclose`, run for real.
   bool DestroyWindow(Window window);
@@ -72,12 +96,15 @@ class XSession {
  private:
   void Sync();
   std::optional<Window> FindTopLevel(const std::string& title, bool shown_only);
+  std::optional<Window> FindBelow(Window parent, const std::string& title, bool shown_only, int depth);
 
   e2e::ScratchDirectory work_dir_;
   std::unique_ptr<XServerWithCookie> server_;  // the program's XDG_RUNTIME_DIR (unless the test has one) and its output
   e2e::BackgroundProcess program_;
   Display* display_ = nullptr;
   std::string display_name_;
+  std::vector<std::string> startup_messages_;
+  std::string startup_message_;  // the one being received, 20 bytes a part
 };
 
 }  // namespace x11_e2e

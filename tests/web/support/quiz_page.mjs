@@ -68,7 +68,7 @@ export class QuizPage {
   }
 
   async started() {
-    await this.page.locator('.window[data-first-window]').waitFor({state: 'detached'});
+    await this.page.locator('.window[data-written]').waitFor({state: 'detached'});
     await this.window('Form1').waitFor({state: 'visible'});
   }
 
@@ -101,7 +101,7 @@ export class QuizPage {
     const deadline = Date.now() + 5000;
     let shown = await this.visibleWindows();
     while (JSON.stringify(shown) !== JSON.stringify(captions) && Date.now() < deadline) {
-      await this.page.waitForTimeout(50);
+      await new Promise((resolve) => { setTimeout(resolve, 50); });
       shown = await this.visibleWindows();
     }
     assert.deepEqual(shown, captions, message);
@@ -206,9 +206,13 @@ export class QuizPage {
 
     await this.expectWindows(['Form1'], 'only Form1 shows the result');
     assert.equal(await this.resultLine(), `Sie haben ${score} Punkte erreicht!`);
-    assert.equal(await this.window('Form1').getByRole('button', {name: 'Button1'}).count(), 0, 'Button1 is gone');
+    assert.equal(await this.button1Count('Form1'), 0, 'Button1 is gone');
     // The first answer stays chosen in the result view.
     assert.equal((await this.contents('Form1')).chosen, choices[0]);
+  }
+
+  button1Count(caption) {
+    return this.window(caption).getByRole('button', {name: 'Button1'}).count();
   }
 
   async resultLine() {

@@ -1,15 +1,17 @@
 // Stored window descriptions: a small text format, read into a tree and then
 // built into a window's controls.
 //
-//   object Form1: TForm1
+//   object MainWindow: TMainWindow
 //     Left = 495
-//     Caption = 'Form1'
-//     Items.Strings = (
-//       'first'
-//       'second'
-//     )
-//     object Button1: TButton
-//       OnClick = Button1Click
+//     Caption = 'Question'
+//     object Answers: TRadioGroup
+//       Items.Strings = (
+//         'first'
+//         'second'
+//       )
+//     end
+//     object OkButton: TButton
+//       OnClick = OkButtonClick
 //     end
 //   end
 //

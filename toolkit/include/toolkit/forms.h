@@ -98,16 +98,32 @@ class TApplication : public TComponent {
   void ShowNotice(const std::string& text);
   bool ModalNoticeOpen() const { return modal_level_ > 0; }
 
+  // Runs an event handler of a control on `form`: a notice the handler opens
+  // belongs to that window.
+  template <class Handler>
+  void RunHandlerOf(TForm* form, Handler&& handler) {
+    struct Scope {
+      TForm*& current;
+      TForm* previous;
+      Scope(TForm*& c, TForm* form) : current(c), previous(c) { current = form; }
+      ~Scope() { current = previous; }
+    } scope(handling_form_, form);
+    handler();
+  }
+
   WidgetSet& Widgets() const;
   bool HasWidgetSet() const { return widget_set_ != nullptr; }
 
  private:
   void RegisterForm(TForm& form);
+  // The window a notice opened now belongs to.
+  const TForm* NoticeOwner() const;
 
   std::unique_ptr<WidgetSet> widget_set_;
   std::vector<std::string> arguments_;
   std::vector<TForm*> forms_;
   TForm* main_form_ = nullptr;
+  TForm* handling_form_ = nullptr;
   bool terminated_ = false;
   int modal_level_ = 0;
 };

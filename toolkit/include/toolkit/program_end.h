@@ -25,7 +25,8 @@ std::string ProgramNameOf(std::string_view executable_path);
 void SetRunningProgram(std::string_view executable_path);
 
 // Something the program changed that must be put back however it ends (the
-// terminal's modes). Registered for as long as the object lives.
+// terminal's modes). Registered for as long as the object lives. A few are
+// held at once; one more is a programming error (std::logic_error).
 class EndRestorer {
  public:
   EndRestorer();

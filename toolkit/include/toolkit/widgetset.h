@@ -109,8 +109,10 @@ class WidgetSet : public TextMeasurer {
   virtual void Quit() = 0;
 
   // Shows a modal notice with one OK button and no icon; returns only after the
-  // player dismissed it (OK, Escape or the close box).
-  virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+  // player dismissed it (OK, Escape or the close box). The notice belongs to
+  // `owner` (null when no window shows): it stays over that window, and
+  // turning to that window while the notice is open turns to the notice.
+  virtual void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) = 0;
 
   // Tells the player that the program cannot go on, with `title` and
   // `message` where the player sees them (a message box), before it ends.

@@ -53,11 +53,11 @@ std::string HelpText(const ProgramFacts& program) {
   // Each paragraph is one entry of the catalogue, so that a translator sees
   // it whole; the option and variable names stay as they are.
   return Fill(Tr("Usage: %s [OPTION]... [QT-OPTION]...\n"), {program.name}) +
-         Tr("A quiz of three multiple-choice questions in German, one window each.\n") + "\n" +
+         Tr(program.summary.c_str()) + "\n\n" +
          Tr("  --help     display this help and exit\n"
             "  --version  output version information and exit\n") +
          "\n" +
-         Tr("The quiz plays in windows on the desktop (Qt) where a display answers, and\n"
+         Tr("The program plays in windows on the desktop (Qt) where a display answers, and\n"
             "otherwise in the terminal it was started from. A display answers when the\n"
             "X server named by DISPLAY accepts the program, or else the Wayland\n"
             "compositor named by WAYLAND_DISPLAY answers, each within 2 seconds.\n"

@@ -10,10 +10,12 @@ namespace toolkit::desktop {
 
 // Who the program is, as --help and --version name it.
 struct ProgramFacts {
-  std::string name;       // "project1", whatever its file is called
+  std::string name;       // the program file's name, without folders and extension
   std::string title;      // "Quiz"
   std::string version;    // "1.0.0"
   std::string copyright;  // "2026 The Quiz authors"
+  std::string summary;    // one line under the usage: what the program is
+  std::string desktop_id;  // its desktop entry's name without ".desktop"
 };
 
 // The exit status of a wrong command line, as GNU programs use it.

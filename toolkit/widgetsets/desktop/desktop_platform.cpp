@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "frontend_choice.h"
 #include "message_catalogue.h"
+#include "program_facts.h"
 #include "running_program.h"
 #include "tty_widgetset.h"
 #include "toolkit/program_end.h"
@@ -25,10 +26,6 @@ constexpr bool kWithQt = true;
 #else
 constexpr bool kWithQt = false;
 #endif
-
-// Set by the build from the program's target and the project's version.
-const desktop::ProgramFacts kProgram{QUIZ_PROGRAM_NAME, QUIZ_PROGRAM_TITLE, QUIZ_PROGRAM_VERSION,
-                                     QUIZ_PROGRAM_COPYRIGHT};
 
 // --help and --version end here, before any display is tried. Output that
 // cannot be written (a full disk, a closed pipe) is an error, as with every
@@ -64,15 +61,16 @@ std::vector<std::string> QtArgumentsFor(const desktop::FrontEndChoice& choice,
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
   SetRunningProgram(RunningProgramPath());
-  desktop::UseGettextCatalogue(QUIZ_PROGRAM_NAME);
+  desktop::UseGettextCatalogue(desktop::ThisProgram().name);
   const desktop::CommandLineRequest request = desktop::ReadCommandLine(arguments);
   switch (request.kind) {
     case desktop::CommandLineRequest::Kind::Help:
-      Answer(desktop::HelpText(kProgram));
+      Answer(desktop::HelpText(desktop::ThisProgram()));
     case desktop::CommandLineRequest::Kind::Version:
-      Answer(desktop::VersionText(kProgram));
+      Answer(desktop::VersionText(desktop::ThisProgram()));
     case desktop::CommandLineRequest::Kind::UnknownOption:
-      EndOnError(desktop::UnknownOptionProblem(kProgram, request.unknown_option), desktop::kUsageErrorStatus);
+      EndOnError(desktop::UnknownOptionProblem(desktop::ThisProgram(), request.unknown_option),
+                 desktop::kUsageErrorStatus);
     case desktop::CommandLineRequest::Kind::Play:
       break;
   }
@@ -90,7 +88,9 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
     EndOnError(choice.problem);
   }
 #ifdef QUIZ_WITH_QT
-  if (*choice.front_end == desktop::FrontEnd::Qt) return qt::CreateWidgetSet(QtArgumentsFor(choice, request));
+  if (*choice.front_end == desktop::FrontEnd::Qt) {
+    return qt::CreateWidgetSet(QtArgumentsFor(choice, request), ThisProgram().desktop_id);
+  }
 #endif
   return tty::CreateWidgetSet();
 }

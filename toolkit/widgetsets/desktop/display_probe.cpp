@@ -245,20 +245,25 @@ std::string WaylandProblem(const std::string& display_name) {
   return problem.empty() ? "" : Fill(Tr("the Wayland display '%s' %s"), {display_name, problem});
 }
 
+bool WaylandFirst(const std::string& session_type, const std::string& qt_platform) {
+  if (qt_platform.rfind("wayland", 0) == 0) return true;
+  if (qt_platform.rfind("xcb", 0) == 0) return false;
+  return session_type == "wayland";
+}
+
 DisplayProbe ProbeDisplay() {
   const std::string wayland = Environment("WAYLAND_DISPLAY");
   const std::string x11 = Environment("DISPLAY");
   if (wayland.empty() && x11.empty()) return {false, false, Tr("DISPLAY and WAYLAND_DISPLAY are not set")};
   std::string why_not;
-  if (!x11.empty()) {
-    why_not = X11Problem(x11);
-    if (why_not.empty()) return {true, false, "", x11};
-  }
-  if (!wayland.empty()) {
-    const std::string wayland_problem = WaylandProblem(wayland);
-    if (wayland_problem.empty()) return {false, true, "", wayland};
-    why_not += (why_not.empty() ? "" : "; ") + wayland_problem;
-  }
+  const auto tried = [&why_not](const std::string& problem) {
+    why_not += (why_not.empty() || problem.empty() ? "" : "; ") + problem;
+    return problem.empty();
+  };
+  const bool wayland_first = WaylandFirst(Environment("XDG_SESSION_TYPE"), Environment("QT_QPA_PLATFORM"));
+  if (wayland_first && !wayland.empty() && tried(WaylandProblem(wayland))) return {false, true, "", wayland};
+  if (!x11.empty() && tried(X11Problem(x11))) return {true, false, "", x11};
+  if (!wayland_first && !wayland.empty() && tried(WaylandProblem(wayland))) return {false, true, "", wayland};
   return {false, false, why_not};
 }
 

@@ -23,8 +23,15 @@ struct DisplayProbe {
   std::string display = {};
 };
 
-// Tries the X server named by DISPLAY and, if it does not accept the
-// program, the Wayland compositor named by WAYLAND_DISPLAY.
+// Whether the Wayland compositor is tried before the X server: in a Wayland
+// session (XDG_SESSION_TYPE=wayland, where Xwayland also offers DISPLAY), as
+// Qt itself would choose, unless the player chose Qt's platform
+// (QT_QPA_PLATFORM=xcb or wayland...), which decides.
+bool WaylandFirst(const std::string& session_type, const std::string& qt_platform);
+
+// Tries the X server named by DISPLAY and the Wayland compositor named by
+// WAYLAND_DISPLAY, in the order WaylandFirst gives for the environment,
+// until one answers.
 DisplayProbe ProbeDisplay();
 
 // One display each: empty when it answered, otherwise what went wrong,

@@ -24,7 +24,8 @@ FrontEndChoice Use(FrontEnd front_end) { return {front_end, "", "", ""}; }
 
 FrontEndChoice Refuse(std::string problem) { return {std::nullopt, std::move(problem), "", ""}; }
 
-// Qt on the display that answered; on Wayland only when X did not.
+// Qt on the display that answered: the Wayland one when it was tried first
+// or X did not answer.
 FrontEndChoice UseQtOn(const DisplayProbe& display) {
   return {FrontEnd::Qt, "", display.x11 ? "" : "wayland", display.display};
 }

@@ -17,8 +17,8 @@ struct FrontEndChoice {
   // When there is none: what is missing and what to do, in one line for the
   // player.
   std::string problem;
-  // Qt's platform plugin, when only a Wayland compositor answers: Qt would
-  // otherwise try X and end the process.
+  // Qt's platform plugin, when the Wayland compositor is the display that
+  // answered: Qt would otherwise try X (and end the process if it is gone).
   std::string qt_platform;
   // The display that answered the probe (an X display name or a Wayland
   // socket); empty when none was probed.

@@ -28,6 +28,6 @@ std::vector<std::string> LanguagesToTry(const std::string& locale, const std::st
 
 // Takes the locale's language and character set from the environment and
 // makes the toolkit's words come from the catalogue of `domain`.
-void UseGettextCatalogue(const char* domain);
+void UseGettextCatalogue(const std::string& domain);
 
 }  // namespace toolkit::desktop

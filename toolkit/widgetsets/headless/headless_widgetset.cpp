@@ -137,8 +137,8 @@ void HeadlessWidgetSet::RunLoop() {
   quit_ = false;
 }
 
-void HeadlessWidgetSet::ShowMessage(std::string_view title, std::string_view text) {
-  Notice notice{std::string(title), std::string(text)};
+void HeadlessWidgetSet::ShowMessage(const TForm* owner, std::string_view title, std::string_view text) {
+  Notice notice{std::string(title), std::string(text), owner != nullptr ? owner->Name() : std::string()};
   notices_.push_back(notice);
   Record("notice " + notice.text);
   notice_open_ = true;

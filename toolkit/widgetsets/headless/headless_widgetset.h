@@ -28,6 +28,7 @@ class NoInputLeft : public std::runtime_error {
 struct Notice {
   std::string title;
   std::string text;
+  std::string owner;  // the Name of the window it belongs to; empty for none
 };
 
 class HeadlessWidgetSet : public WidgetSet {
@@ -77,7 +78,7 @@ class HeadlessWidgetSet : public WidgetSet {
   // Plays the script until Quit() or until the script runs out.
   void RunLoop() override;
   void Quit() override { quit_ = true; }
-  void ShowMessage(std::string_view title, std::string_view text) override;
+  void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) override;
   TSize MeasureText(std::string_view text) const override;
   void ReportFatalError(std::string_view title, std::string_view message) override;
 

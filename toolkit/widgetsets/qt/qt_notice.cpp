@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,34 +21,67 @@ namespace {
 constexpr int kOpeningLimitMs = 1000;
 constexpr int kOpeningCheckMs = 5;
 
-// Keeps the keys meant for other windows while the notice opens, and hands
-// them to the notice once it shows. Clicks pass: the core refuses them
-// while a notice is open.
-class KeysWhileOpening : public QObject {
+// Hands the keys meant for the program's other windows to the notice,
+// keeping those that come while it opens until it shows. A click on another
+// window turns back to the notice; the click itself goes on to the core,
+// which refuses it while the notice is open.
+class NoticeKeeper : public QObject {
  public:
-  explicit KeysWhileOpening(QWidget& notice) : notice_(notice) { qApp->installEventFilter(this); }
-  ~KeysWhileOpening() override { qApp->removeEventFilter(this); }
-  KeysWhileOpening(const KeysWhileOpening&) = delete;
-  KeysWhileOpening& operator=(const KeysWhileOpening&) = delete;
+  // `hidden` runs when the notice goes, however it was dismissed (its
+  // buttons, Escape, the close box, or the window system taking it away).
+  NoticeKeeper(QWidget& notice, std::function<void()> hidden) : notice_(notice), on_hidden_(std::move(hidden)) {
+    qApp->installEventFilter(this);
+  }
+  ~NoticeKeeper() override { qApp->removeEventFilter(this); }
+  NoticeKeeper(const NoticeKeeper&) = delete;
+  NoticeKeeper& operator=(const NoticeKeeper&) = delete;
 
-  // Queued, so they arrive in order once the notice takes input.
+  // Queued, so they arrive in order once the notice takes input; keys that
+  // come later go the same way at once.
   void HandOver() {
-    QWidget* receiver = notice_.focusWidget() != nullptr ? notice_.focusWidget() : &notice_;
-    for (std::unique_ptr<QKeyEvent>& key : kept_) QCoreApplication::postEvent(receiver, key.release());
+    shown_ = true;
+    for (std::unique_ptr<QKeyEvent>& key : kept_) Pass(key.release());
     kept_.clear();
   }
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (receiver == &notice_ && event->type() == QEvent::Hide) on_hidden_();
     const auto* widget = qobject_cast<QWidget*>(receiver);
     if (widget == nullptr || widget->window() == &notice_) return false;
-    kept_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
-    return true;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto key = std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone());
+        if (shown_) {
+          Pass(key.release());
+        } else {
+          kept_.push_back(std::move(key));
+        }
+        return true;
+      }
+      case QEvent::MouseButtonPress:
+        if (shown_) TurnToNotice();
+        return false;
+      default:
+        return false;
+    }
   }
 
  private:
+  void Pass(QKeyEvent* key) {
+    QWidget* receiver = notice_.focusWidget() != nullptr ? notice_.focusWidget() : &notice_;
+    QCoreApplication::postEvent(receiver, key);
+  }
+
+  void TurnToNotice() {
+    notice_.raise();
+    notice_.activateWindow();
+  }
+
   QWidget& notice_;
+  std::function<void()> on_hidden_;
+  bool shown_ = false;
   std::vector<std::unique_ptr<QKeyEvent>> kept_;
 };
 
@@ -75,18 +109,24 @@ void WaitUntilShown(const QWidget& notice) {
 }  // namespace
 
 void RunNotice(QMessageBox& notice) {
-  {
-    KeysWhileOpening keys(notice);
-    // What came before the notice (the rest of the click that opened it,
-    // keys typed right after) is taken up while no window is blocked yet, so
-    // that the keys are kept here instead of dropped at a blocked window.
-    QCoreApplication::processEvents();
-    notice.show();
-    WaitUntilShown(notice);
-    keys.HandOver();
-  }
+  QEventLoop until_hidden;
+  NoticeKeeper keeper(notice, [&until_hidden] { until_hidden.quit(); });
+  // A Wayland compositor sends each key to the window it has given the
+  // keyboard, which the notice gets only some time after it shows; Qt drops
+  // keys sent to a window its modality blocks, before any filter sees them.
+  // There the notice blocks no window natively: the keeper and the core keep
+  // the windows from taking input instead.
+  const bool blocks_natively = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  notice.setWindowModality(blocks_natively ? Qt::ApplicationModal : Qt::NonModal);
+  // What came before the notice (the rest of the click that opened it,
+  // keys typed right after) is taken up while no window is blocked yet, so
+  // that the keys are kept here instead of dropped at a blocked window.
+  QCoreApplication::processEvents();
+  notice.show();
+  WaitUntilShown(notice);
+  keeper.HandOver();
   // A notice dismissed while it opened (a test driver's click) is done.
-  if (notice.isVisible()) RunEventLoop([&notice] { return notice.exec(); });
+  if (notice.isVisible()) RunEventLoop([&until_hidden] { return until_hidden.exec(); });
 }
 
 }  // namespace toolkit::qt

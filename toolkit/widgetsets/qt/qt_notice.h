@@ -5,11 +5,12 @@
 
 namespace toolkit::qt {
 
-// Shows `notice` and returns once the player has dismissed it. Keys typed
-// while it opens (right after the click that opened it, before the window
-// system has shown it and given it the focus) go to it once it shows, in
-// the order typed: Qt would hand them to the window behind it, which the
-// notice blocks, and drop them.
+// Shows `notice` and returns once the player has dismissed it. Keys meant
+// for the program's other windows go to the notice, in the order typed:
+// those typed while it opens (right after the click that opened it, before
+// the window system has shown it and given it the focus), and those typed
+// into a question window the player turned to while it is open. A click on
+// another window turns back to the notice.
 void RunNotice(QMessageBox& notice);
 
 }  // namespace toolkit::qt

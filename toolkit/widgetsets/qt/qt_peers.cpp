@@ -10,8 +10,6 @@
 
 namespace toolkit::qt {
 
-QString LiteralCaption(const std::string& text) { return QString::fromStdString(text).replace("&", "&&"); }
-
 void PlaceWidget(QWidget& widget, const TControl& control) {
   const TRect& r = control.BoundsRect();
   const TPoint origin = control.Parent() != nullptr ? control.Parent()->ClientOrigin() : TPoint{0, 0};
@@ -95,15 +93,55 @@ void QtFormPeer::ApplyTabOrder() {
 }
 
 void FormButton::keyPressEvent(QKeyEvent* event) {
+  // At once: the handler's notice then opens before the next key is read.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    animateClick();
+    click();
     return;
   }
   QPushButton::keyPressEvent(event);
 }
 
+namespace {
+
+// Qt's own accessible button presses with an animated click that lands
+// 100 ms later. The click is queued instead: the accessibility bus waits
+// for the action's answer, which must not wait for the notice the click
+// opens; queued, it still comes before any key typed after it.
+class AccessibleButton : public QAccessibleWidget {
+ public:
+  explicit AccessibleButton(FormButton& button) : QAccessibleWidget(&button, QAccessible::Button), button_(button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return QString(button_.text()).replace("&&", "&");
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button_.isDown();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    if (button_.isEnabled()) QMetaObject::invokeMethod(&button_, &QAbstractButton::click, Qt::QueuedConnection);
+  }
+
+ private:
+  FormButton& button_;
+};
+
+}  // namespace
+
+QAccessibleInterface* AccessibleFormButton(const QString& /*class_name*/, QObject* object) {
+  auto* button = dynamic_cast<FormButton*>(object);
+  return button != nullptr ? new AccessibleButton(*button) : nullptr;
+}
+
 QtButtonPeer::QtButtonPeer(TButton& button, QWidget& parent)
-    : QtButtonPeer(button, new FormButton(LiteralCaption(button.Caption()), &parent)) {}
+    : QtButtonPeer(button, new FormButton(QString::fromStdString(button.Caption()), &parent)) {}
 
 QtButtonPeer::QtButtonPeer(TButton& button, FormButton* push_button)
     : QtChildPeer(button, push_button), button_(button), push_button_(push_button) {
@@ -111,7 +149,7 @@ QtButtonPeer::QtButtonPeer(TButton& button, FormButton* push_button)
   QObject::connect(push_button_, &QPushButton::clicked, [&button] { button.Click(); });
 }
 
-void QtButtonPeer::CaptionChanged() { push_button_->setText(LiteralCaption(button_.Caption())); }
+void QtButtonPeer::CaptionChanged() { push_button_->setText(QString::fromStdString(button_.Caption())); }
 
 QtLabelPeer::QtLabelPeer(TLabel& label, QWidget& parent) : QtLabelPeer(label, new QLabel(&parent)) {}
 
@@ -132,7 +170,7 @@ void QtLabelPeer::VisibleChanged() {
 }
 
 QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget& parent)
-    : QtRadioGroupPeer(group, new QGroupBox(LiteralCaption(group.Caption()), &parent)) {}
+    : QtRadioGroupPeer(group, new QGroupBox(QString::fromStdString(group.Caption()), &parent)) {}
 
 QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QGroupBox* box)
     : QtChildPeer(group, box), group_(group), box_(box) {
@@ -144,14 +182,14 @@ void QtRadioGroupPeer::BoundsChanged() {
   LayoutChanged();
 }
 
-void QtRadioGroupPeer::CaptionChanged() { box_->setTitle(LiteralCaption(group_.Caption())); }
+void QtRadioGroupPeer::CaptionChanged() { box_->setTitle(QString::fromStdString(group_.Caption())); }
 
 void QtRadioGroupPeer::ItemsChanged() {
   for (QRadioButton* button : buttons_) delete button;
   buttons_.clear();
   const auto& items = group_.Items();
   for (int index = 0; index < static_cast<int>(items.size()); ++index) {
-    auto* button = new QRadioButton(LiteralCaption(items[index]), box_);
+    auto* button = new QRadioButton(QString::fromStdString(items[index]), box_);
     QObject::connect(button, &QRadioButton::toggled, [this, index](bool checked) {
       if (checked && !updating_) group_.ChooseItem(index);
     });

@@ -86,7 +86,10 @@ class QtChildPeer : public PeerKind, public QtPeer {
   QWidget* widget_;
 };
 
-// A push button that also answers Enter, as buttons do in dialogs.
+// A push button that also answers Enter, as buttons do in dialogs. Every
+// press (Enter, Space, a click, the accessibility action) clicks without
+// Qt's 100 ms animation: keys typed during it would go to the button, not
+// to the notice its click opens, and be lost.
 class FormButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
@@ -95,6 +98,9 @@ class FormButton : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Buttons, group boxes and radio buttons take captions as they are: Qt reads
+// `&` in them by the toolkit's own rule (toolkit/access_key.h). A label's
+// text is plain and shown as written.
 class QtButtonPeer : public QtChildPeer<ControlPeer> {
  public:
   QtButtonPeer(TButton& button, QWidget& parent);
@@ -145,8 +151,9 @@ class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
 // a plain QWidget as a client area); install once per application.
 QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* object);
 
-// Qt treats '&' in captions as a shortcut mark; the program's texts are literal.
-QString LiteralCaption(const std::string& text);
+// Makes the accessibility action press a program button the way a click
+// does, not through Qt's delayed animated click; install once per application.
+QAccessibleInterface* AccessibleFormButton(const QString& class_name, QObject* object);
 
 // Puts a child widget where the core's bounds say; positions count from the
 // parent's client area.

@@ -27,17 +27,19 @@ namespace {
 class QtWidgetSet : public WidgetSet {
  public:
   // Qt wants a program name before it can tell the running file itself.
-  explicit QtWidgetSet(std::vector<std::string> qt_arguments)
+  QtWidgetSet(std::vector<std::string> qt_arguments, const std::string& desktop_file_id)
       : program_name_(RunningProgramPath()),
         arguments_(std::move(qt_arguments)),
         argv_(ArgumentPointers(program_name_, arguments_)),
         argc_(static_cast<int>(argv_.size()) - 1),
         app_(argc_, argv_.data()) {
     display_guard_.Started();
+    NameWindowsAfter(desktop_file_id);
     // The core decides when the program ends (the main window or the last
     // visible window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFormWindow);
+    QAccessible::installFactory(AccessibleFormButton);
     QAccessible::installFactory(AccessibleAnnouncement);
     UseProgramIcon();
     UseQtsOwnWords();
@@ -66,10 +68,12 @@ class QtWidgetSet : public WidgetSet {
 
   void Quit() override { QCoreApplication::exit(0); }
 
-  void ShowMessage(std::string_view title, std::string_view text) override {
+  void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) override {
+    // A child of its window's widget: transient for it (WM_TRANSIENT_FOR on
+    // X11, the parent toplevel on Wayland), so the window system keeps it
+    // over that window and activating the window activates the notice.
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
+                    owner != nullptr ? dynamic_cast<QtPeer&>(*owner->Peer()).Widget() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     RunNotice(box);
@@ -98,6 +102,19 @@ class QtWidgetSet : public WidgetSet {
     }
   }
 
+  // Wayland's app_id comes from the desktop file name; X11's WM_CLASS names
+  // the instance after RESOURCE_NAME (unless the player set it, or gave Qt
+  // -name) and keeps the program's name as its class, which the screen
+  // reader also knows the program by. Qt reads both when it makes the first
+  // window. It also ends the start-up notification (DESKTOP_STARTUP_ID,
+  // XDG_ACTIVATION_TOKEN) itself when the first window shows and asks to be
+  // active.
+  static void NameWindowsAfter(const std::string& desktop_file_id) {
+    if (desktop_file_id.empty()) return;
+    setenv("RESOURCE_NAME", desktop_file_id.c_str(), 0);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktop_file_id));
+  }
+
   static QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
   static QWidget& ParentWidget(ControlPeer& parent) { return *dynamic_cast<QtPeer&>(parent).Widget(); }
@@ -123,8 +140,8 @@ class QtWidgetSet : public WidgetSet {
 
 }  // namespace
 
-std::unique_ptr<WidgetSet> CreateWidgetSet(std::vector<std::string> qt_arguments) {
-  return std::make_unique<QtWidgetSet>(std::move(qt_arguments));
+std::unique_ptr<WidgetSet> CreateWidgetSet(std::vector<std::string> qt_arguments, const std::string& desktop_file_id) {
+  return std::make_unique<QtWidgetSet>(std::move(qt_arguments), desktop_file_id);
 }
 
 }  // namespace toolkit::qt

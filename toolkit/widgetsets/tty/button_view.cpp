@@ -6,6 +6,7 @@
 #include "form_view.h"
 #include "text.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::tty {
 
@@ -15,16 +16,17 @@ bool IsEnter(int key) { return key == '\r' || key == '\n'; }
 
 }  // namespace
 
+ButtonView::ButtonView(FormView* window, TButton& button) : ControlView(window, button), button_(button) {}
+
 void ButtonView::LayOut(ControlPlace& place, const CellScale& /*scale*/) const {
   const CellRect& rect = place.rect;
-  const int width = TextWidth(button_.Caption());
+  const int width = TextWidth(CaptionText(button_.Caption()));
   place.text = {rect.col, rect.row + std::max(0, rect.height - 1) / 2, std::max(rect.width, width + kButtonFaceExtra),
                 1};
 }
 
-void ButtonView::Paint(const Canvas& canvas, const ControlPlace& place, const FormView& /*window*/,
-                       bool focused) const {
-  const std::wstring caption = WideText(button_.Caption());
+void ButtonView::Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const {
+  const std::wstring caption = CaptionText(button_.Caption());
   const int inside = place.text.width - 2;
   const int before = (inside - TextWidth(caption)) / 2;
   const int after = inside - TextWidth(caption) - before;
@@ -34,15 +36,19 @@ void ButtonView::Paint(const Canvas& canvas, const ControlPlace& place, const Fo
   canvas.Put(place.text.col, place.text.row, face, attributes);
 }
 
-void ButtonView::PressKey(FormView& /*window*/, int key) {
+void ButtonView::PressKey(int key) {
   if (key == ' ' || IsEnter(key)) button_.Click();
 }
 
-bool ButtonView::Click(FormView& window, const ControlPlace& place, int col, int row) {
+bool ButtonView::Click(const ControlPlace& place, int col, int row) {
   if (!place.rect.Contains(col, row) && !place.text.Contains(col, row)) return false;
-  window.SetFocus(&button_);
+  Window()->SetFocus(&button_);
   button_.Click();
   return true;
+}
+
+std::wstring ButtonView::KeysHint() const {
+  return WideText(Tr("Enter/Space: press the button  Tab: next  Ctrl+W: close window"));
 }
 
 }  // namespace toolkit::tty

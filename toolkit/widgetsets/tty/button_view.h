@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "control_view.h"
+#include "toolkit/widgetset.h"
 
 namespace toolkit {
 class TButton;
@@ -16,21 +17,20 @@ namespace toolkit::tty {
 // A button's face is its caption between brackets, with a space each side.
 inline constexpr int kButtonFaceExtra = 4;
 
-inline constexpr std::wstring_view kButtonHint =
-    L"Enter/Space: press the button  Tab: next  Ctrl+W: close window";
-
-class ButtonView : public ControlView {
+// A button keeps nothing beyond what the core holds, and every change shows
+// at the next drawing, so it hears none.
+class ButtonView : public ControlPeer, public ControlView {
  public:
-  explicit ButtonView(TButton& button) : button_(button) {}
+  ButtonView(FormView* window, TButton& button);
 
   void LayOut(ControlPlace& place, const CellScale& scale) const override;
-  void Paint(const Canvas& canvas, const ControlPlace& place, const FormView& window, bool focused) const override;
+  void Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const override;
 
   bool TakesFocus() const override { return true; }
-  std::wstring_view KeysHint() const override { return kButtonHint; }
+  std::wstring KeysHint() const override;
 
-  void PressKey(FormView& window, int key) override;
-  bool Click(FormView& window, const ControlPlace& place, int col, int row) override;
+  void PressKey(int key) override;
+  bool Click(const ControlPlace& place, int col, int row) override;
 
  private:
   TButton& button_;

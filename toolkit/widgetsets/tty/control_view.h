@@ -1,15 +1,11 @@
 // How the terminal shows a control and what the player's keys and clicks do
-// to it: one view class per kind of control. Laying out, checking, drawing
-// and input go through a window's views, so the window code never asks which
-// kind a control is, and a new kind of control is one new view.
-//
-// A view keeps nothing but its control and is made afresh whenever a window
-// is laid out, so that any control can be laid out, whichever widget set made
-// its peer. What has to last from one key to the next is the peers' (see
-// form_view.h).
+// to it. A control's view is its peer: the widget set makes one per control,
+// by its kind, and that one object lays the control out, paints it, takes its
+// keys and clicks and keeps what the terminal adds to the core's state (the
+// answer the arrow keys point at). Window code walks the views and never asks
+// which kind a control is, so a new kind of control is one new view.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "canvas.h"
@@ -18,6 +14,7 @@
 
 namespace toolkit {
 class TControl;
+class TWinControl;
 }
 
 namespace toolkit::tty {
@@ -33,7 +30,16 @@ struct TextsWhole {
 
 class ControlView {
  public:
-  virtual ~ControlView() = default;
+  // Joins `window`, the view of the window the control sits in, for as long
+  // as it lives; a control outside any window has none.
+  ControlView(FormView* window, TControl& control);
+  virtual ~ControlView();
+  ControlView(const ControlView&) = delete;
+  ControlView& operator=(const ControlView&) = delete;
+
+  TControl& Control() const { return control_; }
+  // The control itself where other controls show inside it (a group).
+  virtual const TWinControl* Container() const { return nullptr; }
 
   // Fills in where its texts go, from `place.rect`, its bounds in the
   // window's cells.
@@ -45,29 +51,29 @@ class ControlView {
   // answers).
   virtual TextsWhole CheckTexts(const ControlPlace& /*place*/) const { return {true, true}; }
   // `focused`: it has the keys of the window that takes them.
-  virtual void Paint(const Canvas& canvas, const ControlPlace& place, const FormView& window, bool focused) const = 0;
+  virtual void Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const = 0;
 
   // Whether Tab stops at it, while it is showing and enabled.
   virtual bool TakesFocus() const { return false; }
   // What the keys do while it has the focus, as the hint line says it.
-  virtual std::wstring_view KeysHint() const;
+  virtual std::wstring KeysHint() const;
   // The part of it that a window larger than the terminal scrolls into view
   // while it has the focus.
-  virtual CellRect FocusArea(const ControlPlace& place, const FormView& /*window*/) const { return place.rect; }
+  virtual CellRect FocusArea(const ControlPlace& place) const { return place.rect; }
 
   // A key while it has the focus; the window keeps Tab and the close key.
-  virtual void PressKey(FormView& /*window*/, int /*key*/) {}
+  virtual void PressKey(int /*key*/) {}
   // A click at a cell of the window: whether it landed on the control, which
-  // then took it.
-  virtual bool Click(FormView& /*window*/, const ControlPlace& /*place*/, int /*col*/, int /*row*/) { return false; }
-};
+  // then took it. A click may run a handler that opens the notice and so lays
+  // the window out anew: `place` is not used once the control has the click.
+  virtual bool Click(const ControlPlace& /*place*/, int /*col*/, int /*row*/) { return false; }
 
-// The view of a control, by its kind: the one place that tells the kinds
-// apart. A control of a kind without a view of its own shows its caption, as
-// a label does.
-std::shared_ptr<ControlView> ViewOf(TControl& control);
-// For reading only: the layout, the hint and the drawing, none of which
-// changes the control.
-std::shared_ptr<const ControlView> ViewOf(const TControl& control);
+ protected:
+  FormView* Window() const { return window_; }
+
+ private:
+  FormView* window_;
+  TControl& control_;
+};
 
 }  // namespace toolkit::tty

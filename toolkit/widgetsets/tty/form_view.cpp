@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "control_view.h"
-#include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
-#include "toolkit/stdctrls.h"
 #include "window_placement.h"
+#include "window_scale.h"
 
 namespace toolkit::tty {
-
-namespace {
-
-bool TakesFocus(const TControl& control) {
-  return ViewOf(control)->TakesFocus() && control.IsShowing() && control.Enabled();
-}
-
-}  // namespace
 
 void WindowStack::Remove(const FormView& view) { std::erase(views_, &view); }
 
@@ -47,9 +38,18 @@ FormView::FormView(WindowStack& stack, TForm& form) : stack_(stack), form_(form)
 
 FormView::~FormView() { stack_.Remove(*this); }
 
+void FormView::AddInTabOrder(const TWinControl& parent, std::vector<TControl*>& order) const {
+  for (TControl* control : parent.TabOrderList()) {
+    order.push_back(control);
+    const ControlView* view = ViewFor(*control);
+    if (view != nullptr && view->Container() != nullptr) AddInTabOrder(*view->Container(), order);
+  }
+}
+
 std::vector<TControl*> FormView::FocusOrder() const {
-  std::vector<TControl*> order = form_.TabOrderList();
-  std::erase_if(order, [](const TControl* control) { return !TakesFocus(*control); });
+  std::vector<TControl*> order;
+  AddInTabOrder(form_, order);
+  std::erase_if(order, [this](const TControl* control) { return !TakesFocus(*control); });
   return order;
 }
 
@@ -73,52 +73,32 @@ void FormView::MoveFocus(int steps) {
   focused_ = order[((current + steps) % count + count) % count];
 }
 
-TPoint FormView::PlaceOnScreen(const WindowLayout& layout, TSize area) {
-  CellRect shown_part = layout.frame;
-  if (const ControlPlace* revealed = layout.Find(revealed_)) {
+void FormView::LayOutIn(TSize area) {
+  layout_ = LayOutWindowIn(*this, area);
+  CellRect shown_part = layout_.frame;
+  if (const ControlPlace* revealed = layout_.Find(revealed_)) {
     shown_part = revealed->text;
-  } else if (const ControlPlace* place = layout.Find(Focused())) {
-    shown_part = place->view->FocusArea(*place, *this);
+  } else if (const ControlPlace* place = layout_.Find(Focused())) {
+    shown_part = place->view->FocusArea(*place);
   }
-  const WindowPlace place = PlaceWindow({layout.frame.width, layout.frame.height}, shown_part, area, scroll_);
+  const TSize size{layout_.frame.width, layout_.frame.height};
+  const WindowPlace place = PlaceWindow(size, shown_part, area, scroll_);
   scroll_ = place.scroll;
-  return place.origin;
+  origin_ = place.origin;
+  clipped_ = size.width > area.width || size.height > area.height;
 }
 
-bool FormView::Clipped(const WindowLayout& layout, TSize area) {
-  return layout.frame.width > area.width || layout.frame.height > area.height;
+void FormView::Forget(const ControlView& view) { std::erase(views_, &view); }
+
+ControlView* FormView::ViewFor(const TControl& control) const {
+  const auto found = std::find_if(views_.begin(), views_.end(),
+                                  [&control](const ControlView* view) { return &view->Control() == &control; });
+  return found == views_.end() ? nullptr : *found;
 }
 
-void FormView::Forget(const AnswerCursor& cursor) { std::erase(cursors_, &cursor); }
-
-AnswerCursor* FormView::CursorOf(const TRadioGroup& group) const {
-  const auto found = std::find_if(cursors_.begin(), cursors_.end(),
-                                  [&group](const AnswerCursor* cursor) { return &cursor->Group() == &group; });
-  return found == cursors_.end() ? nullptr : *found;
-}
-
-AnswerCursor::AnswerCursor(const WindowStack& windows, TRadioGroup& group)
-    : group_(group), window_(windows.Find(group.ParentForm())) {
-  if (window_ != nullptr) window_->Track(*this);
-  Set(group_.ItemIndex());
-}
-
-AnswerCursor::~AnswerCursor() {
-  if (window_ != nullptr) window_->Forget(*this);
-}
-
-void AnswerCursor::ItemIndexChanged() {
-  if (group_.ItemIndex() >= 0) at_ = group_.ItemIndex();
-}
-
-void AnswerCursor::Set(int index) {
-  const int last = std::max(0, static_cast<int>(group_.Items().size()) - 1);
-  at_ = std::clamp(index, 0, last);
-}
-
-void LabelPeer::Reveal() {
-  FormView* view = windows_.Find(label_.ParentForm());
-  if (view != nullptr && label_.Visible()) view->Reveal(label_);
+bool FormView::TakesFocus(const TControl& control) const {
+  const ControlView* view = ViewFor(control);
+  return view != nullptr && view->TakesFocus() && control.IsShowing() && control.Enabled();
 }
 
 }  // namespace toolkit::tty

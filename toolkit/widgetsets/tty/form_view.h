@@ -1,8 +1,8 @@
-// The terminal's peers. They keep what the core does not: a window's peer
-// which control has the keyboard focus, and how far a window larger than the
-// terminal is scrolled, and to what; a radio group's peer which answer the
-// arrow keys point at. Everything else is read from the core whenever the
-// screen is drawn, by the controls' views (control_view.h).
+// A window's view, its peer: it keeps what the core does not (which control
+// has the keyboard focus, how far a window larger than the terminal is
+// scrolled, and to what), knows the views of the controls inside it
+// (control_view.h), and holds the layout it was last drawn with, which
+// clicks are tested against until it is drawn again.
 #pragma once
 
 #include <vector>
@@ -11,13 +11,12 @@
 #include "window_layout.h"
 
 namespace toolkit {
-class TLabel;
-class TRadioGroup;
+class TWinControl;
 }
 
 namespace toolkit::tty {
 
-class AnswerCursor;
+class ControlView;
 class FormView;
 
 // The windows that have peers, bottom first; input goes to the topmost shown.
@@ -61,65 +60,39 @@ class FormView : public FormPeer {
   void Reveal(const TControl& label) { revealed_ = &label; }
   void FollowFocus() { revealed_ = nullptr; }
 
-  // Where the window's top-left corner goes on a screen area of `area`:
+  // Lays the window out for a screen area of `area` and places it there:
   // centred where it fits, otherwise scrolled just enough to show the label
-  // revealed or else the focus.
-  TPoint PlaceOnScreen(const WindowLayout& layout, TSize area);
-  static bool Clipped(const WindowLayout& layout, TSize area);
+  // revealed or else the focus. Drawing and clicks go by this layout until
+  // the next.
+  void LayOutIn(TSize area);
+  const WindowLayout& Layout() const { return layout_; }
+  // The window's top-left corner in the area; negative where scrolled.
+  TPoint Origin() const { return origin_; }
+  // Larger than the area it was laid out in.
+  bool Clipped() const { return clipped_; }
 
-  // The answer cursors of the window's radio groups, which join as their
-  // peers are made and leave as they go.
-  void Track(AnswerCursor& cursor) { cursors_.push_back(&cursor); }
-  void Forget(const AnswerCursor& cursor);
-  // The cursor of `group`; nullptr while it has no terminal peer.
-  AnswerCursor* CursorOf(const TRadioGroup& group) const;
+  // The views of the controls inside the window, which join as they are made
+  // and leave as they go.
+  void Adopt(ControlView& view) { views_.push_back(&view); }
+  void Forget(const ControlView& view);
+  // The view of `control`; nullptr while it has none.
+  ControlView* ViewFor(const TControl& control) const;
 
  private:
   std::vector<TControl*> FocusOrder() const;
+  // The controls on `parent` in tab order, each before those inside it.
+  void AddInTabOrder(const TWinControl& parent, std::vector<TControl*>& order) const;
+  bool TakesFocus(const TControl& control) const;
 
   WindowStack& stack_;
   TForm& form_;
+  std::vector<ControlView*> views_;
   TControl* focused_ = nullptr;
   const TControl* revealed_ = nullptr;
   TPoint scroll_;
-  std::vector<AnswerCursor*> cursors_;
-};
-
-// A radio group's peer: the answer the arrow keys point at. It starts at the
-// chosen answer, follows each new choice and stays on the list.
-class AnswerCursor : public RadioGroupPeer {
- public:
-  AnswerCursor(const WindowStack& windows, TRadioGroup& group);
-  ~AnswerCursor() override;
-  AnswerCursor(const AnswerCursor&) = delete;
-  AnswerCursor& operator=(const AnswerCursor&) = delete;
-
-  void ItemsChanged() override { Set(at_); }
-  void ItemIndexChanged() override;
-
-  const TRadioGroup& Group() const { return group_; }
-  int At() const { return at_; }
-  void Move(int steps) { Set(at_ + steps); }
-  void Set(int index);
-
- private:
-  TRadioGroup& group_;
-  FormView* window_;  // the window it is tracked by; none for a group outside one
-  int at_ = 0;
-};
-
-// A label's peer: a label given a new text, or shown, is revealed.
-class LabelPeer : public ControlPeer {
- public:
-  LabelPeer(const WindowStack& windows, TLabel& label) : windows_(windows), label_(label) {}
-  void CaptionChanged() override { Reveal(); }
-  void VisibleChanged() override { Reveal(); }
-
- private:
-  void Reveal();
-
-  const WindowStack& windows_;
-  TLabel& label_;
+  WindowLayout layout_;
+  TPoint origin_;
+  bool clipped_ = false;
 };
 
 }  // namespace toolkit::tty

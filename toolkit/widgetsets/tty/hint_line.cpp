@@ -1,15 +1,23 @@
 #include "hint_line.h"
 
 #include "control_view.h"
+#include "text.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::tty {
 
-std::wstring WindowHint(const TControl* focused, bool clipped) {
-  const std::wstring_view keys = focused != nullptr ? ViewOf(*focused)->KeysHint() : kNoFocusHint;
-  std::wstring line = clipped ? L" " + std::wstring(kClippedNote) : std::wstring();
-  return line + L" " + std::wstring(keys);
+std::wstring WindowHint(const ControlView* focused, bool clipped) {
+  const std::wstring keys = focused != nullptr ? focused->KeysHint() : NoFocusHint();
+  std::wstring line = clipped ? L" " + ClippedNote() : std::wstring();
+  return line + L" " + keys;
 }
 
-std::wstring NoticeHint() { return L" " + std::wstring(kNoticeHint); }
+std::wstring NoFocusHint() { return WideText(Tr("Ctrl+W: close window")); }
+
+// TRANSLATORS: a window larger than the terminal shows only in part; the
+// whole hint line, this note included, must fit 80 columns.
+std::wstring ClippedNote() { return WideText(Tr("(cut off)")); }
+
+std::wstring NoticeHint() { return L" " + WideText(Tr("Enter or Esc: OK")); }
 
 }  // namespace toolkit::tty

@@ -6,19 +6,20 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
-class TControl;
-}
-
 namespace toolkit::tty {
 
-inline constexpr std::wstring_view kNoFocusHint = L"Ctrl+W: close window";
-inline constexpr std::wstring_view kNoticeHint = L"Enter or Esc: OK";
-inline constexpr std::wstring_view kClippedNote = L"(cut off)";
+class ControlView;
 
-// The line under a window whose `focused` control (none: nullptr) takes the
-// keys; `clipped`: the window is larger than the terminal.
-std::wstring WindowHint(const TControl* focused, bool clipped);
+// What the keys do where nothing takes them but the window, in the
+// player's language.
+std::wstring NoFocusHint();
+
+// The note before the keys on a window larger than the terminal.
+std::wstring ClippedNote();
+
+// The line under a window whose `focused` control's view (none: nullptr)
+// takes the keys; `clipped`: the window is larger than the terminal.
+std::wstring WindowHint(const ControlView* focused, bool clipped);
 
 std::wstring NoticeHint();
 

@@ -1,20 +1,31 @@
-// A label, and a control of any kind without a view of its own: its caption
-// on one line from its top-left corner. It takes no focus and no input.
+// A label: its caption on one line from its top-left corner. It takes no
+// focus and no input. Given a new text, or shown, it asks its window to
+// reveal it: a window larger than the terminal scrolls to it.
 #pragma once
 
 #include "control_view.h"
+#include "toolkit/widgetset.h"
+
+namespace toolkit {
+class TLabel;
+}
 
 namespace toolkit::tty {
 
-class LabelView : public ControlView {
+class LabelView : public ControlPeer, public ControlView {
  public:
-  explicit LabelView(const TControl& control) : control_(control) {}
+  LabelView(FormView* window, TLabel& label);
+
+  void CaptionChanged() override { Reveal(); }
+  void VisibleChanged() override { Reveal(); }
 
   void LayOut(ControlPlace& place, const CellScale& scale) const override;
-  void Paint(const Canvas& canvas, const ControlPlace& place, const FormView& window, bool focused) const override;
+  void Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const override;
 
  private:
-  const TControl& control_;
+  void Reveal();
+
+  TLabel& label_;
 };
 
 }  // namespace toolkit::tty

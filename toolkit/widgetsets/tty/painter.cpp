@@ -7,9 +7,10 @@
 
 namespace toolkit::tty {
 
-void PaintWindow(const Canvas& screen, FormView& view, const WindowLayout& layout, TPoint origin, bool active) {
+void PaintWindow(const Canvas& screen, FormView& view, bool active) {
   const TForm& form = view.Form();
-  const Canvas window = screen.Inside(layout.frame.Moved(origin.x, origin.y));
+  const WindowLayout& layout = view.Layout();
+  const Canvas window = screen.Inside(layout.frame.Moved(view.Origin().x, view.Origin().y));
   window.Fill(layout.frame);
   window.Frame(layout.frame, active ? A_BOLD : A_NORMAL);
   PutFrameCaption(window, layout.frame, WideText(form.Caption()), active ? A_BOLD : A_NORMAL);
@@ -21,7 +22,7 @@ void PaintWindow(const Canvas& screen, FormView& view, const WindowLayout& layou
   const Canvas controls =
       window.Inside(client).Inside({-kFrameThickness, -kFrameThickness, layout.frame.width, layout.frame.height});
   const TControl* focused = active ? view.Focused() : nullptr;
-  for (const ControlPlace& place : layout.controls) place.view->Paint(controls, place, view, place.control == focused);
+  for (const ControlPlace& place : layout.controls) place.view->Paint(controls, place, place.control == focused);
 }
 
 void PaintNotice(const Canvas& screen, const NoticeLayout& layout) {

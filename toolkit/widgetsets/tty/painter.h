@@ -4,12 +4,12 @@
 #include "canvas.h"
 #include "form_view.h"
 #include "notice_layout.h"
-#include "window_layout.h"
 
 namespace toolkit::tty {
 
-// `active`: the window takes keyboard input, so its focus shows.
-void PaintWindow(const Canvas& screen, FormView& view, const WindowLayout& layout, TPoint origin, bool active);
+// As the window's view last laid it out. `active`: the window takes keyboard
+// input, so its focus shows.
+void PaintWindow(const Canvas& screen, FormView& view, bool active);
 
 void PaintNotice(const Canvas& screen, const NoticeLayout& layout);
 

@@ -8,9 +8,26 @@
 #include "frame_caption.h"
 #include "input_decoder.h"
 #include "text.h"
+#include "toolkit/access_key.h"
 #include "toolkit/extctrls.h"
+#include "toolkit/translation.h"
 
 namespace toolkit::tty {
+
+RadioGroupView::RadioGroupView(FormView* window, TRadioGroup& group) : ControlView(window, group), group_(group) {
+  PointAt(group_.ItemIndex());
+}
+
+void RadioGroupView::ItemIndexChanged() {
+  if (group_.ItemIndex() >= 0) pointed_at_ = group_.ItemIndex();
+}
+
+void RadioGroupView::PointAt(int index) {
+  const int last = std::max(0, static_cast<int>(group_.Items().size()) - 1);
+  pointed_at_ = std::clamp(index, 0, last);
+}
+
+const TWinControl* RadioGroupView::Container() const { return &group_; }
 
 // Each answer sits on the line that holds the middle of its place in the
 // group, from the start of its place to the group's inner edge; the lines stay
@@ -23,8 +40,8 @@ void RadioGroupView::LayOut(ControlPlace& place, const CellScale& scale) const {
   const int first_line = group_cells.row + 1;
   const int last_line = std::max(first_line, group_cells.Bottom() - 2);
   for (const TRect& item : group_.ItemBounds()) {
-    const int x = group_.Left() + origin.x + item.left;
-    const int middle = group_.Top() + origin.y + item.top + item.height / 2;
+    const int x = place.parent_origin.x + group_.Left() + origin.x + item.left;
+    const int middle = place.parent_origin.y + group_.Top() + origin.y + item.top + item.height / 2;
     const int col = std::clamp(scale.across.Edge(x) + kFrameThickness, inner_left, inner_right);
     const int row = std::clamp(scale.down.Holding(middle) + kFrameThickness, first_line, last_line);
     place.answers.push_back({col, row, inner_right - col, 1});
@@ -32,57 +49,59 @@ void RadioGroupView::LayOut(ControlPlace& place, const CellScale& scale) const {
 }
 
 TextsWhole RadioGroupView::CheckTexts(const ControlPlace& place) const {
-  TextsWhole whole{place.rect.width >= FramedCaptionWidth(group_.Caption()), place.rect.height >= 2};
+  TextsWhole whole{place.rect.width >= FramedCaptionWidth(ReadMarkedCaption(group_.Caption()).shown),
+                   place.rect.height >= 2};
   const auto& items = group_.Items();
   const auto mark_width = static_cast<int>(kOpenMark.size());
   for (std::size_t i = 0; i < place.answers.size(); ++i) {
     const CellRect& line = place.answers[i];
-    if (i < items.size() && line.width < mark_width + TextWidth(items[i])) whole.across = false;
+    if (i < items.size() && line.width < mark_width + TextWidth(CaptionText(items[i]))) whole.across = false;
     if (i > 0 && line.row <= place.answers[i - 1].row) whole.down = false;
   }
   return whole;
 }
 
-void RadioGroupView::Paint(const Canvas& canvas, const ControlPlace& place, const FormView& window,
-                           bool focused) const {
+void RadioGroupView::Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const {
   canvas.Frame(place.rect);
-  PutFrameCaption(canvas, place.rect, WideText(group_.Caption()), A_NORMAL);
-  const AnswerCursor* cursor = window.CursorOf(group_);
-  const int pointed_at = cursor != nullptr ? cursor->At() : 0;
+  PutFrameCaption(canvas, place.rect, CaptionText(group_.Caption()), A_NORMAL);
   const auto& items = group_.Items();
   for (std::size_t i = 0; i < items.size() && i < place.answers.size(); ++i) {
     const CellRect& line = place.answers[i];
     const auto index = static_cast<int>(i);
     const std::wstring answer =
-        std::wstring(index == group_.ItemIndex() ? kChosenMark : kOpenMark) + WideText(items[i]);
-    const attr_t attributes = focused && index == pointed_at ? A_REVERSE : A_NORMAL;
+        std::wstring(index == group_.ItemIndex() ? kChosenMark : kOpenMark) + CaptionText(items[i]);
+    const attr_t attributes = focused && index == pointed_at_ ? A_REVERSE : A_NORMAL;
     canvas.Inside(line).Put(0, 0, answer, attributes);
   }
 }
 
-CellRect RadioGroupView::FocusArea(const ControlPlace& place, const FormView& window) const {
-  const AnswerCursor* cursor = window.CursorOf(group_);
-  if (cursor != nullptr && cursor->At() < static_cast<int>(place.answers.size())) return place.answers[cursor->At()];
+CellRect RadioGroupView::FocusArea(const ControlPlace& place) const {
+  if (pointed_at_ < static_cast<int>(place.answers.size())) return place.answers[pointed_at_];
   return place.rect;
 }
 
-void RadioGroupView::PressKey(FormView& window, int key) {
-  AnswerCursor* cursor = window.CursorOf(group_);
-  if (cursor == nullptr) return;
-  if (key == kKeyUp || key == kKeyLeft) cursor->Move(-1);
-  if (key == kKeyDown || key == kKeyRight) cursor->Move(+1);
-  if (key == ' ') group_.ChooseItem(cursor->At());
+void RadioGroupView::PressKey(int key) {
+  if (key == kKeyUp || key == kKeyLeft) PointAt(pointed_at_ - 1);
+  if (key == kKeyDown || key == kKeyRight) PointAt(pointed_at_ + 1);
+  if (key == ' ') group_.ChooseItem(pointed_at_);
 }
 
-bool RadioGroupView::Click(FormView& window, const ControlPlace& place, int col, int row) {
+// The arrows point at the answer clicked even where it is already the chosen
+// one, which sends no change; a new choice then only confirms the place.
+bool RadioGroupView::Click(const ControlPlace& place, int col, int row) {
   for (std::size_t i = 0; i < place.answers.size(); ++i) {
     if (!place.answers[i].Contains(col, row)) continue;
-    window.SetFocus(&group_);
-    if (AnswerCursor* cursor = window.CursorOf(group_)) cursor->Set(static_cast<int>(i));
-    group_.ChooseItem(static_cast<int>(i));
+    const auto index = static_cast<int>(i);
+    Window()->SetFocus(&group_);
+    pointed_at_ = index;
+    group_.ChooseItem(index);
     return true;
   }
   return false;
+}
+
+std::wstring RadioGroupView::KeysHint() const {
+  return WideText(Tr("Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window"));
 }
 
 }  // namespace toolkit::tty

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <langinfo.h>
 
+#include "toolkit/access_key.h"
 #include "toolkit/utf8.h"
 
 namespace toolkit::tty {
@@ -20,6 +21,8 @@ std::wstring WideText(std::string_view utf8) {
   }
   return wide;
 }
+
+std::wstring CaptionText(std::string_view utf8_caption) { return WideText(ReadMarkedCaption(utf8_caption).shown); }
 
 int TextWidth(std::wstring_view text) {
   int width = 0;

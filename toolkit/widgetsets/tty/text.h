@@ -11,6 +11,10 @@ namespace toolkit::tty {
 // upsetting the terminal.
 std::wstring WideText(std::string_view utf8);
 
+// A caption of a button, a group or an answer as it shows: without the `&`
+// that marks its access key (toolkit/access_key.h).
+std::wstring CaptionText(std::string_view utf8_caption);
+
 // Cells the text takes on screen.
 int TextWidth(std::wstring_view text);
 int TextWidth(std::string_view utf8);

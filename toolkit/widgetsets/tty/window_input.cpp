@@ -20,17 +20,19 @@ void PressKey(FormView& view, int key) {
     view.MoveFocus(-1);
     return;
   }
-  if (TControl* focused = view.Focused()) ViewOf(*focused)->PressKey(view, key);
+  if (TControl* focused = view.Focused()) view.ViewFor(*focused)->PressKey(key);
 }
 
-void ClickAt(FormView& view, const WindowLayout& layout, int col, int row) {
+void ClickAt(FormView& view, int col, int row) {
   view.FollowFocus();
+  const WindowLayout& layout = view.Layout();
   if (layout.close_box.Contains(col, row)) {
     view.Form().CloseRequested();
     return;
   }
-  for (const ControlPlace& place : layout.controls) {
-    if (place.view->Click(view, place, col, row)) return;
+  // Drawn last is on top: a control inside a group before the group.
+  for (auto place = layout.controls.rbegin(); place != layout.controls.rend(); ++place) {
+    if (place->view->Click(*place, col, row)) return;
   }
 }
 

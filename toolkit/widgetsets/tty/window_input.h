@@ -2,7 +2,6 @@
 #pragma once
 
 #include "form_view.h"
-#include "window_layout.h"
 
 namespace toolkit::tty {
 
@@ -14,7 +13,8 @@ inline constexpr int kCloseWindowKey = 'W' & 0x1F;  // Ctrl+W
 // and click brings the focus back into view.
 void PressKey(FormView& view, int key);
 
-// A click at a cell of the window (relative to its top-left corner).
-void ClickAt(FormView& view, const WindowLayout& layout, int col, int row);
+// A click at a cell of the window (relative to its top-left corner), tested
+// against the layout the window was last drawn with.
+void ClickAt(FormView& view, int col, int row);
 
 }  // namespace toolkit::tty

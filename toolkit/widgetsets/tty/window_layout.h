@@ -1,8 +1,8 @@
 // Where each part of a window lies, in cells relative to the window's top-left
-// corner (its frame). Drawing and mouse clicks both go by this one layout.
+// corner (its frame). A window's view keeps the layout it was last drawn with,
+// and mouse clicks go by that same one.
 #pragma once
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,28 +10,32 @@
 
 namespace toolkit {
 class TControl;
-class TForm;
 }  // namespace toolkit
 
 namespace toolkit::tty {
 
 class ControlView;
+class FormView;
 
 struct ControlPlace {
   TControl* control = nullptr;
-  std::shared_ptr<ControlView> view;  // draws it and takes its input
+  ControlView* view = nullptr;  // draws it and takes its input
   CellRect rect;  // its bounds
   // The line its text is drawn on: a button's face, which grows to hold its
   // caption, or a label's text, as long as the text.
   CellRect text;
   // For a radio group: one line per answer, the mark and the text, in order.
   std::vector<CellRect> answers;
+  // Where the client area of the control's parent starts, in pixels of the
+  // window's client area (0, 0 for a control right on the window).
+  TPoint parent_origin;
 };
 
 struct WindowLayout {
   CellRect frame;       // the whole window, frame included; starts at 0, 0
   CellRect close_box;   // the close control on the title line
-  std::vector<ControlPlace> controls;  // the controls now showing, in creation order
+  // The controls now showing, in creation order, each before those inside it.
+  std::vector<ControlPlace> controls;
 
   const ControlPlace* Find(const TControl* control) const;
 };
@@ -41,6 +45,8 @@ inline constexpr int kFrameThickness = 1;
 
 inline constexpr std::wstring_view kCloseBox = L"[x]";
 
-WindowLayout LayOutWindow(const TForm& form, const CellScale& scale);
+// The window of `window` at `scale`, with the controls that have views, those
+// inside a group included.
+WindowLayout LayOutWindow(const FormView& window, const CellScale& scale);
 
 }  // namespace toolkit::tty

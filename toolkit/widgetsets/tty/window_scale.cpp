@@ -8,6 +8,17 @@
 
 namespace toolkit::tty {
 
+namespace {
+
+bool Inside(const TControl& control, const TControl& container) {
+  for (const TControl* parent = control.Parent(); parent != nullptr; parent = parent->Parent()) {
+    if (parent == &container) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TSize TextSizeInPixels(std::string_view text) { return {TextWidth(text) * kPixelsPerColumn, kPixelsPerRow}; }
 
 TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout) {
@@ -23,16 +34,24 @@ TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout) {
     whole.across = whole.across && drawn.col >= client.col && drawn.Right() <= client.Right();
     whole.down = whole.down && drawn.row >= client.row && drawn.Bottom() <= client.Bottom();
     // Controls drawn over one another hide each other's text; more room on
-    // either axis may part them.
+    // either axis may part them. A control inside a group is drawn over the
+    // group's inside and must only keep off its answers.
     for (std::size_t j = 0; j < i; ++j) {
       const ControlPlace& earlier = layout.controls[j];
-      if (drawn.Overlaps(earlier.view->Drawn(earlier))) whole = {false, false};
+      if (Inside(*place.control, *earlier.control)) {
+        for (const CellRect& answer : earlier.answers) {
+          if (drawn.Overlaps(answer)) whole = {false, false};
+        }
+      } else if (drawn.Overlaps(earlier.view->Drawn(earlier))) {
+        whole = {false, false};
+      }
     }
   }
   return whole;
 }
 
-CellScale ScaleWindow(const TForm& form, TSize area) {
+CellScale ScaleWindow(const FormView& window, TSize area) {
+  const TForm& form = window.Form();
   const int width = form.ClientWidth();
   const int height = form.ClientHeight();
   // Across first, with all the lines of the full size, so that only the
@@ -40,16 +59,18 @@ CellScale ScaleWindow(const TForm& form, TSize area) {
   const AxisScale full_down = AxisScale::Of(height, CellsAtFullSize(height, kPixelsPerRow), kPixelsPerRow);
   const int columns = CellsFor(width, kPixelsPerColumn, area.width - 2 * kFrameThickness, [&](int cells) {
     const CellScale scale{AxisScale::Of(width, cells, kPixelsPerColumn), full_down};
-    return CheckTexts(form, LayOutWindow(form, scale)).across;
+    return CheckTexts(form, LayOutWindow(window, scale)).across;
   });
   const AxisScale across = AxisScale::Of(width, columns, kPixelsPerColumn);
   const int lines = CellsFor(height, kPixelsPerRow, area.height - 2 * kFrameThickness, [&](int cells) {
     const CellScale scale{across, AxisScale::Of(height, cells, kPixelsPerRow)};
-    return CheckTexts(form, LayOutWindow(form, scale)).down;
+    return CheckTexts(form, LayOutWindow(window, scale)).down;
   });
   return {across, AxisScale::Of(height, lines, kPixelsPerRow)};
 }
 
-WindowLayout LayOutWindowIn(const TForm& form, TSize area) { return LayOutWindow(form, ScaleWindow(form, area)); }
+WindowLayout LayOutWindowIn(const FormView& window, TSize area) {
+  return LayOutWindow(window, ScaleWindow(window, area));
+}
 
 }  // namespace toolkit::tty

@@ -9,6 +9,7 @@
 
 #include "cell_geometry.h"
 #include "control_view.h"
+#include "form_view.h"
 #include "window_layout.h"
 
 namespace toolkit::tty {
@@ -22,9 +23,9 @@ TSize TextSizeInPixels(std::string_view text);
 TextsWhole CheckTexts(const TForm& form, const WindowLayout& layout);
 
 // The scale for a screen area of `area` cells, frame included.
-CellScale ScaleWindow(const TForm& form, TSize area);
+CellScale ScaleWindow(const FormView& window, TSize area);
 
 // The window laid out at that scale.
-WindowLayout LayOutWindowIn(const TForm& form, TSize area);
+WindowLayout LayOutWindowIn(const FormView& window, TSize area);
 
 }  // namespace toolkit::tty

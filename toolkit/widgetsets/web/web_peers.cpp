@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <vector>
+
 // The page's side of each call is the function of page/widgets.js it names;
 // the element is the number its peer was given. Texts cross as
 // zero-terminated UTF-8.
@@ -30,7 +32,9 @@ EM_JS(void, quiz_set_control_bounds, (int id, int left, int top, int width, int 
 });
 EM_JS(void, quiz_set_control_visible, (int id, bool visible), { QuizWidgets.setControlVisible(id, visible); });
 EM_JS(void, quiz_set_control_enabled, (int id, bool enabled), { QuizWidgets.setControlEnabled(id, enabled); });
-EM_JS(void, quiz_move_to_tab_position, (int id), { QuizWidgets.moveToTabPosition(id); });
+EM_JS(void, quiz_set_tab_order, (int parent, const int* ids, int count), {
+  QuizWidgets.setTabOrder(parent, Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count)));
+});
 EM_JS(void, quiz_set_group_frame, (int id, int x, int y), { QuizWidgets.setGroupFrame(id, x, y); });
 EM_JS(void, quiz_clear_answers, (int id), { QuizWidgets.clearAnswers(id); });
 EM_JS(void, quiz_add_answer, (int id, const char* text), { QuizWidgets.addAnswer(id, UTF8ToString(text)); });
@@ -41,53 +45,90 @@ EM_JS(void, quiz_check_answer, (int id, int index), { QuizWidgets.checkAnswer(id
 
 namespace toolkit::web {
 
-WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets), form_(form) {
-  quiz_create_window(Element(), form.Caption().c_str());
+namespace {
+
+PagePeer* PagePeerOf(const TControl& control) { return dynamic_cast<PagePeer*>(control.Peer()); }
+
+void MakeChildren(const TWinControl& container) {
+  for (const TControl* child : container.Controls()) {
+    if (PagePeer* peer = PagePeerOf(*child)) peer->Make();
+  }
+}
+
+}  // namespace
+
+WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets), form_(form) {}
+
+void WebFormPeer::MakeElement() {
+  quiz_create_window(Element(), form_.Caption().c_str());
   BoundsChanged();
   EnabledChanged();
+  MakeChildren(form_);
 }
 
 void WebFormPeer::BoundsChanged() {
+  if (!Made()) return;
   // The stored position is the frame's; the stored size is the client area's.
   quiz_set_window_bounds(Element(), form_.Left(), form_.Top(), form_.ClientWidth(), form_.ClientHeight());
 }
 
-void WebFormPeer::CaptionChanged() { quiz_set_caption(Element(), form_.Caption().c_str()); }
-
-void WebFormPeer::VisibleChanged() {
-  if (form_.Visible()) ApplyTabOrder();
-  quiz_set_window_visible(Element(), form_.Visible());
+void WebFormPeer::CaptionChanged() {
+  if (Made()) quiz_set_caption(Element(), form_.Caption().c_str());
 }
 
-void WebFormPeer::EnabledChanged() { quiz_set_window_enabled(Element(), form_.Enabled()); }
+void WebFormPeer::VisibleChanged() {
+  if (form_.Visible()) {
+    Make();
+    ApplyTabOrder();
+  }
+  if (Made()) quiz_set_window_visible(Element(), form_.Visible());
+}
 
-void WebFormPeer::BringToFront() { quiz_bring_to_front(Element()); }
+void WebFormPeer::EnabledChanged() {
+  if (Made()) quiz_set_window_enabled(Element(), form_.Enabled());
+}
+
+void WebFormPeer::BringToFront() {
+  if (Made()) quiz_bring_to_front(Element());
+}
 
 void WebFormPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::CloseRequest) form_.CloseRequested();
 }
 
+void WebFormPeer::TabOrderChanged() {
+  if (Made()) ApplyTabOrder();
+}
+
 void WebFormPeer::ApplyTabOrder() {
   // Tab follows the order of the elements in the page.
-  for (TControl* control : form_.TabOrderList()) {
-    if (auto* peer = dynamic_cast<PagePeer*>(control->Peer())) quiz_move_to_tab_position(peer->Element());
+  std::vector<int> order;
+  for (const TControl* control : form_.TabOrderList()) {
+    if (const PagePeer* peer = PagePeerOf(*control); peer != nullptr && peer->Made()) order.push_back(peer->Element());
   }
+  quiz_set_tab_order(Element(), order.data(), static_cast<int>(order.size()));
+}
+
+template <class PeerKind>
+void WebChildPeer<PeerKind>::MakeIfParentMade() {
+  if (parent_.Made()) PagePeer::Make();
 }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::BoundsChanged() {
+  if (!PagePeer::Made()) return;
   const TRect place = PlaceInParent(control_);
-  quiz_set_control_bounds(Element(), place.left, place.top, place.width, place.height);
+  quiz_set_control_bounds(PagePeer::Element(), place.left, place.top, place.width, place.height);
 }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::VisibleChanged() {
-  quiz_set_control_visible(Element(), control_.Visible());
+  if (PagePeer::Made()) quiz_set_control_visible(PagePeer::Element(), control_.Visible());
 }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::EnabledChanged() {
-  quiz_set_control_enabled(Element(), control_.Enabled());
+  if (PagePeer::Made()) quiz_set_control_enabled(PagePeer::Element(), control_.Enabled());
 }
 
 template <class PeerKind>
@@ -101,40 +142,57 @@ template class WebChildPeer<ControlPeer>;
 template class WebChildPeer<RadioGroupPeer>;
 
 WebButtonPeer::WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& parent)
-    : WebChildPeer(widgets, button), button_(button) {
-  quiz_create_button(Element(), parent.Element(), button.Caption().c_str());
+    : WebChildPeer(widgets, button, parent), button_(button) {
+  MakeIfParentMade();
+}
+
+void WebButtonPeer::MakeElement() {
+  quiz_create_button(Element(), ParentElement(), button_.Caption().c_str());
   MirrorControl();
 }
 
-void WebButtonPeer::CaptionChanged() { quiz_set_caption(Element(), button_.Caption().c_str()); }
+void WebButtonPeer::CaptionChanged() {
+  if (Made()) quiz_set_caption(Element(), button_.Caption().c_str());
+}
 
 void WebButtonPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::Click) button_.Click();
 }
 
 WebLabelPeer::WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent)
-    : WebChildPeer(widgets, label), label_(label) {
-  quiz_create_label(Element(), parent.Element(), label.Caption().c_str());
+    : WebChildPeer(widgets, label, parent), label_(label) {
+  MakeIfParentMade();
+}
+
+void WebLabelPeer::MakeElement() {
+  quiz_create_label(Element(), ParentElement(), label_.Caption().c_str());
   MirrorControl();
 }
 
 // A label that appears or changes in a showing window (the result line) is
 // read out to screen reader users.
 void WebLabelPeer::CaptionChanged() {
+  if (!Made()) return;
   quiz_set_caption(Element(), label_.Caption().c_str());
   quiz_announce(Element());
 }
 
 void WebLabelPeer::VisibleChanged() {
+  if (!Made()) return;
   WebChildPeer::VisibleChanged();
   quiz_announce(Element());
 }
 
 WebRadioGroupPeer::WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent)
-    : WebChildPeer(widgets, group), group_(group) {
-  quiz_create_radio_group(Element(), parent.Element(), group.Caption().c_str());
+    : WebChildPeer(widgets, group, parent), group_(group) {
+  MakeIfParentMade();
+}
+
+void WebRadioGroupPeer::MakeElement() {
+  quiz_create_radio_group(Element(), ParentElement(), group_.Caption().c_str());
   MirrorControl();
   ItemsChanged();
+  MakeChildren(group_);
 }
 
 void WebRadioGroupPeer::BoundsChanged() {
@@ -142,9 +200,12 @@ void WebRadioGroupPeer::BoundsChanged() {
   LayoutChanged();
 }
 
-void WebRadioGroupPeer::CaptionChanged() { quiz_set_caption(Element(), group_.Caption().c_str()); }
+void WebRadioGroupPeer::CaptionChanged() {
+  if (Made()) quiz_set_caption(Element(), group_.Caption().c_str());
+}
 
 void WebRadioGroupPeer::ItemsChanged() {
+  if (!Made()) return;
   quiz_clear_answers(Element());
   for (const std::string& item : group_.Items()) quiz_add_answer(Element(), item.c_str());
   LayoutChanged();
@@ -153,6 +214,7 @@ void WebRadioGroupPeer::ItemsChanged() {
 
 // The same answer elements move: the player's focus and choice stay on them.
 void WebRadioGroupPeer::LayoutChanged() {
+  if (!Made()) return;
   const TPoint origin = group_.ClientOrigin();
   quiz_set_group_frame(Element(), origin.x, origin.y);
   const std::vector<TRect> places = group_.ItemBounds();
@@ -162,7 +224,9 @@ void WebRadioGroupPeer::LayoutChanged() {
   }
 }
 
-void WebRadioGroupPeer::ItemIndexChanged() { quiz_check_answer(Element(), group_.ItemIndex()); }
+void WebRadioGroupPeer::ItemIndexChanged() {
+  if (Made()) quiz_check_answer(Element(), group_.ItemIndex());
+}
 
 void WebRadioGroupPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::Choose) group_.ChooseItem(event.argument);

@@ -18,9 +18,12 @@ class WebFormPeer : public FormPeer, public PagePeer {
   void CaptionChanged() override;
   void VisibleChanged() override;
   void EnabledChanged() override;
-  void TabOrderChanged() override { ApplyTabOrder(); }
+  void TabOrderChanged() override;
   void BringToFront() override;
   void Deliver(const PageEvent& event) override;
+
+ protected:
+  void MakeElement() override;
 
  private:
   void ApplyTabOrder();
@@ -38,13 +41,19 @@ class WebChildPeer : public PeerKind, public PagePeer {
   void EnabledChanged() override;
 
  protected:
-  WebChildPeer(WebWidgetSet& widgets, const TControl& control) : PagePeer(widgets), control_(control) {}
+  WebChildPeer(WebWidgetSet& widgets, const TControl& control, const PagePeer& parent)
+      : PagePeer(widgets), control_(control), parent_(parent) {}
+  // A control added to a window already on the page is made at once; the
+  // most derived peer calls this, once it can make its element.
+  void MakeIfParentMade();
+  int ParentElement() const { return parent_.Element(); }
   // Once the element is made: its place and state as the core has them (a
   // radio group places its answers once it has made them).
   void MirrorControl();
 
  private:
   const TControl& control_;
+  const PagePeer& parent_;
 };
 
 // Made in web_peers.cpp, beside the page calls they send.
@@ -57,6 +66,9 @@ class WebButtonPeer : public WebChildPeer<ControlPeer> {
   void CaptionChanged() override;
   void Deliver(const PageEvent& event) override;
 
+ protected:
+  void MakeElement() override;
+
  private:
   TButton& button_;
 };
@@ -68,6 +80,9 @@ class WebLabelPeer : public WebChildPeer<ControlPeer> {
   void VisibleChanged() override;
   // A text takes no input: there is nothing on the page to disable.
   void EnabledChanged() override {}
+
+ protected:
+  void MakeElement() override;
 
  private:
   TLabel& label_;
@@ -82,6 +97,9 @@ class WebRadioGroupPeer : public WebChildPeer<RadioGroupPeer> {
   void LayoutChanged() override;
   void ItemIndexChanged() override;
   void Deliver(const PageEvent& event) override;
+
+ protected:
+  void MakeElement() override;
 
  private:
   TRadioGroup& group_;

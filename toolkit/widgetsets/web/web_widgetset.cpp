@@ -40,8 +40,14 @@ namespace toolkit::web {
 PagePeer::PagePeer(WebWidgetSet& widgets) : widgets_(widgets), element_(widgets.Register(*this)) {}
 
 PagePeer::~PagePeer() {
-  quiz_remove(element_);
+  if (made_) quiz_remove(element_);
   widgets_.Unregister(element_);
+}
+
+void PagePeer::Make() {
+  if (made_) return;
+  made_ = true;
+  MakeElement();
 }
 
 int WebWidgetSet::Register(PagePeer& peer) {
@@ -82,7 +88,8 @@ void WebWidgetSet::RunLoop() {
   }
 }
 
-void WebWidgetSet::ShowMessage(std::string_view title, std::string_view text) {
+// The page's notice covers every window; which owns it changes nothing.
+void WebWidgetSet::ShowMessage(const TForm* /*owner*/, std::string_view title, std::string_view text) {
   quiz_show_notice(std::string(title).c_str(), std::string(text).c_str());
 }
 

@@ -31,12 +31,21 @@ class PagePeer {
   // counts. Elements that take no input leave it at this.
   virtual void Deliver(const PageEvent& /*event*/) {}
 
+  // A window's elements are made when it is first shown, not when the
+  // program creates it hidden: the page starts with the first window only.
+  // Until then a peer hears changes but sends none; making the element
+  // gives it everything the core has by then, and makes its children's.
+  bool Made() const { return made_; }
+  void Make();
+
  protected:
   explicit PagePeer(class WebWidgetSet& widgets);
+  virtual void MakeElement() = 0;
 
  private:
   WebWidgetSet& widgets_;
   int element_;
+  bool made_ = false;
 };
 
 class WebWidgetSet : public WidgetSet {
@@ -54,7 +63,7 @@ class WebWidgetSet : public WidgetSet {
   void RunLoop() override;
   void Quit() override { quit_ = true; }
 
-  void ShowMessage(std::string_view title, std::string_view text) override;
+  void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) override;
   TSize MeasureText(std::string_view text) const override;
   void ReportFatalError(std::string_view title, std::string_view message) override;
 

@@ -97,20 +97,11 @@ void Win32WidgetSet::RunLoop() {
 
 void Win32WidgetSet::Quit() { PostQuitMessage(0); }
 
-HWND Win32WidgetSet::NoticeOwner() const {
-  HWND active = GetActiveWindow();
-  if (active != nullptr && FormOfWindow(active) != nullptr) return active;
-  for (const Win32FormPeer* form : forms_) {
-    if (IsWindowVisible(form->FormWindow())) return form->FormWindow();
-  }
-  return nullptr;
-}
-
-void Win32WidgetSet::ShowMessage(std::string_view title, std::string_view text) {
+void Win32WidgetSet::ShowMessage(const TForm* owner_form, std::string_view title, std::string_view text) {
   // The notice disables its owner; every other visible window of the program
   // is disabled too, so that none takes input until the notice is gone. Being
   // owned, the notice also adds no task-bar entry of its own.
-  HWND owner = NoticeOwner();
+  HWND owner = owner_form != nullptr ? dynamic_cast<Win32FormPeer&>(*owner_form->Peer()).FormWindow() : nullptr;
   std::vector<HWND> disabled;
   for (const Win32FormPeer* form : forms_) {
     HWND window = form->FormWindow();

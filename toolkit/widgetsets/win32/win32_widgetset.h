@@ -29,7 +29,7 @@ class Win32WidgetSet : public WidgetSet {
 
   void RunLoop() override;
   void Quit() override;
-  void ShowMessage(std::string_view title, std::string_view text) override;
+  void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) override;
   TSize MeasureText(std::string_view text) const override;
   void ReportFatalError(std::string_view title, std::string_view message) override;
   std::optional<std::string_view> FindRawDataResource(std::string_view name) const override;
@@ -44,8 +44,6 @@ class Win32WidgetSet : public WidgetSet {
 
  private:
   Win32FormPeer* FormOfWindow(HWND window) const;
-  // The form the notice belongs to: the active one, else any visible one.
-  HWND NoticeOwner() const;
 
   HINSTANCE instance_;
   HFONT font_ = nullptr;

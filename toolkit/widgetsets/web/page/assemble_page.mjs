@@ -1,20 +1,20 @@
-// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR FIRST_WINDOW_TOOL ICON_SVG SITE_INDEX SINGLE_FILE
+// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE
 // Writes the quiz's page twice from the same template (PAGE_DIR/index.html):
 // SITE_INDEX for the served folder, with the style sheet inside, beside the
 // program's project1.js and project1.wasm (in PROGRAM_DIR); and SINGLE_FILE,
 // one self-contained page with the program, its WebAssembly and the icon
 // inside as well,
 // which plays when opened from the disk. Both carry the first window's
-// markup, as FIRST_WINDOW_TOOL (the program built for Node on a widget set
-// that prints it) writes it, so that the browser paints it before any script
-// runs.
-import {execFileSync} from 'node:child_process';
+// markup, as the program's own script makes it (write_first_window.mjs), so
+// that the browser paints it before any script runs.
 import {readFile, writeFile} from 'node:fs/promises';
 import {join} from 'node:path';
 
-const [pageDir, programDir, firstWindowTool, iconFile, siteIndex, singleFile] = process.argv.slice(2);
+import {writeFirstWindow} from './write_first_window.mjs';
+
+const [pageDir, programDir, iconFile, siteIndex, singleFile] = process.argv.slice(2);
 if (!singleFile) {
-  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR FIRST_WINDOW_TOOL ICON_SVG SITE_INDEX SINGLE_FILE');
+  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE');
   process.exit(2);
 }
 
@@ -36,8 +36,8 @@ function inlined(text, tag) {
 }
 
 const read = (file) => readFile(file, 'utf8');
-const firstWindow = execFileSync(process.execPath, [firstWindowTool], {encoding: 'utf8'});
-if (!firstWindow.includes('data-first-window')) throw new Error(`${firstWindowTool} wrote no window`);
+const firstWindow = await writeFirstWindow(join(pageDir, 'load.js'), join(programDir, 'project1.js'),
+    join(programDir, 'project1.wasm'));
 const [template, loader, style, program, wasm, icon] = await Promise.all([
   read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
   read(join(pageDir, 'quiz.css')), read(join(programDir, 'project1.js')),

@@ -13,14 +13,22 @@ var quizLoad = (function () {
 
   // What the player reads in place of the quiz: every other element of the
   // page (a window made before, a notice) goes, so that nothing overlaps it.
-  function say(text, offerReload) {
+  // `asHeading`: the sentence is what the page is about now (the program
+  // ended), its level-one heading.
+  function say(text, offerReload, asHeading) {
     var line = document.getElementById('status');
-    line.textContent = text;
+    var words = line;
+    line.textContent = '';
+    if (asHeading) {
+      words = document.createElement('h1');
+      line.append(words);
+    }
+    words.textContent = text;
     if (offerReload) {
       var link = document.createElement('a');
       link.href = location.href;
       link.textContent = 'Seite neu laden';
-      line.append(' ', link);
+      words.append(' ', link);
     }
     for (var shown = line; shown !== document.body; shown = shown.parentNode) {
       var siblings = shown.parentNode.children;
@@ -154,21 +162,79 @@ var quizLoad = (function () {
   function programEnded() {
     if (ended) return;
     ended = true;
-    say('Das Programm ist beendet. Neu starten:', true);
+    say('Das Programm ist beendet. Neu starten:', true, true);
   }
 
-  // What the player does on the first window before the program runs (the
-  // page was written with it): each answer chosen and each press, in order,
-  // for the program to take over when it starts (start.js).
+  // What the player does on the written window before the program runs: each
+  // answer chosen and each press, in order, for the program to take over
+  // with the window (widgets.js); from then on its own elements listen.
   var earlyActions = [];
+  var programTookOver = false;
   function keep(selector) {
     return function (event) {
       var target = event.target;
-      if (target.matches && target.matches(selector)) earlyActions.push(target);
+      if (!programTookOver && target.matches && target.matches(selector)) earlyActions.push(target);
     };
   }
-  document.addEventListener('change', keep('.window[data-first-window] input'), true);
-  document.addEventListener('click', keep('.window[data-first-window] button'), true);
+  document.addEventListener('change', keep('.window[data-written] input'), true);
+  document.addEventListener('click', keep('.window[data-written] button'), true);
+
+  function takeEarlyActions() {
+    programTookOver = true;
+    var taken = earlyActions;
+    earlyActions = [];
+    return taken;
+  }
+
+  // --- placement on the page ---------------------------------------------
+
+  // The layout viewport: on a phone, the width the page asked for, however
+  // far a window too wide for it would let the browser zoom out.
+  function pageSize() {
+    var root = document.documentElement;
+    return {width: root.clientWidth, height: root.clientHeight};
+  }
+
+  // The nearest place to `place` where all of `box` lies on the page (its
+  // top left corner where the box is larger than the page).
+  function keptOnPage(place, box) {
+    var page = pageSize();
+    var size = box.getBoundingClientRect();
+    return {
+      left: Math.max(0, Math.min(place.left, page.width - size.width)),
+      top: Math.max(0, Math.min(place.top, page.height - size.height))
+    };
+  }
+
+  function moveTo(box, place) {
+    box.style.left = place.left + 'px';
+    box.style.top = place.top + 'px';
+  }
+
+  // A window keeps its stored layout wherever all of it fits the page. Where
+  // it does not, it spans the page's width and its controls stand in one
+  // column, sized for fingers and for eyes that zoomed in; the page scrolls
+  // down to the rest. Nothing is scaled down, so zooming in enlarges text.
+  function placeWindow(node, place) {
+    if (node.hidden) return;
+    node.classList.remove('one-column');
+    var page = pageSize();
+    var size = node.getBoundingClientRect();
+    var fits = size.width <= page.width && size.height <= page.height;
+    node.classList.toggle('one-column', !fits);
+    moveTo(node, fits ? keptOnPage(place, node) : {left: 0, top: 0});
+  }
+
+  // The written window, as the page is parsed, before its first paint: on a
+  // phone it comes in one column from the start, as the program will place
+  // it, rather than off the screen at its desktop place.
+  function placeWrittenWindows() {
+    var written = document.querySelectorAll('.window[data-written]');
+    for (var index = 0; index < written.length; ++index) {
+      var node = written[index];
+      placeWindow(node, {left: parseInt(node.style.left, 10) || 0, top: parseInt(node.style.top, 10) || 0});
+    }
+  }
 
   if (typeof WebAssembly !== 'object' || typeof fetch !== 'function' || typeof Promise !== 'function') {
     cannotStart(sentence('dieser Browser kein WebAssembly ausführt',
@@ -179,6 +245,8 @@ var quizLoad = (function () {
     fromServer: fromServer, fromText: fromText, scriptFailed: scriptFailed, scriptEnds: scriptEnds,
     scriptArrived: scriptArrived,
     wasmFailed: wasmFailed, programFailed: programFailed, programEnded: programEnded,
-    earlyActions: function () { return earlyActions; },
+    takeEarlyActions: takeEarlyActions,
+    pageSize: pageSize, keptOnPage: keptOnPage, moveTo: moveTo, placeWindow: placeWindow,
+    placeWrittenWindows: placeWrittenWindows,
   };
 })();

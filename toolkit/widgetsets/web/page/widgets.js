@@ -4,6 +4,13 @@
 // named by the number its peer was given, and each call saying whether it
 // is for a window or a control; what the player does is queued here and
 // fetched by the program's event loop, which judges it.
+//
+// The same functions wrote the first window into the page at build time
+// (write_first_window.mjs runs the program on a small DOM). When the program
+// makes that window in the browser, each call takes the written element of
+// its number instead of making a new one, as server-written pages are
+// hydrated: nothing is removed or painted again, and the answer chosen, the
+// focus and the presses made there before the program ran stay done.
 const QuizWidgets = (() => {
   const kEvent = {click: 1, choose: 2, closeRequest: 3};
   const elements = new Map();
@@ -23,6 +30,70 @@ const QuizWidgets = (() => {
     if (text !== undefined) node.textContent = text;
     return node;
   }
+
+  // Every element a peer makes carries its number, so that the program finds
+  // it again in a page written with it.
+  const elementId = (id) => `quiz-${id}`;
+
+  // --- the written window ----------------------------------------------------
+
+  // The elements of the program's windows, written ones taken over and new
+  // ones, each with its peer's number.
+  const owners = new WeakMap();
+
+  // A written window that is not what the program makes is a page built
+  // from another program: the player gets the program's own elements, and
+  // the console (which every browser test reads) says so.
+  function staleWrittenWindow(what) {
+    console.error(`The page's written first window does not match the program (${what}); rebuild the page.`);
+  }
+
+  // The written element for the peer `id` that the program makes as
+  // `selector` with the text `caption` (in the element `captionOf` finds),
+  // or null where the page has none; one that differs is removed.
+  function writtenElement(id, selector, caption, captionOf = (node) => node) {
+    const node = document.getElementById(elementId(id));
+    if (!node || !node.closest('.window[data-written]')) return null;
+    const text = node.matches(selector) ? captionOf(node) : null;
+    if (text && text.textContent === caption) {
+      owners.set(node, id);
+      return node;
+    }
+    staleWrittenWindow(`element ${id} is not ${selector} "${caption}"`);
+    node.remove();
+    return null;
+  }
+
+  // Once the program shows a written window: whatever of it the program did
+  // not take over goes, and what the player did there before the program ran
+  // reaches the program now, in order, for the core to judge like any input.
+  function finishTakeOver(record) {
+    const node = record.node;
+    if (!node.hasAttribute('data-written')) return;
+    for (const part of node.querySelectorAll('[id^="quiz-"]:not([id^="quiz-caption-"]), .answer')) {
+      if (!owners.has(part) && part.isConnected) {
+        staleWrittenWindow(`the program has no ${part.id || part.className} "${part.textContent}"`);
+        part.remove();
+      }
+    }
+    node.removeAttribute('data-written');
+    for (const target of quizLoad.takeEarlyActions()) deliverEarly(target);
+  }
+
+  function deliverEarly(target) {
+    if (!target.isConnected) return;
+    const owner = target.closest('.answer') ? target.closest('.radio-group') : target;
+    const id = owners.get(owner);
+    if (id === undefined) {
+      const window = target.closest('.window');
+      if (target.matches('.close') && owners.has(window)) post(kEvent.closeRequest, owners.get(window));
+      return;
+    }
+    if (owner === target) post(kEvent.click, id);
+    else post(kEvent.choose, id, elements.get(id).answers.findIndex((answer) => answer.input === target));
+  }
+
+  // --- events ----------------------------------------------------------------
 
   function post(kind, element, argument = 0) {
     queue.push({kind, element, argument});
@@ -55,30 +126,18 @@ const QuizWidgets = (() => {
     return {bar, text, close};
   }
 
+  function writtenTitleBar(node, onClose) {
+    const bar = node.querySelector('.title-bar');
+    const close = bar.querySelector('.close');
+    close.addEventListener('click', onClose);
+    return {bar, text: bar.querySelector('.caption'), close};
+  }
+
   // --- placement -----------------------------------------------------------
 
-  // The layout viewport: on a phone, the width the page asked for, however
-  // far a window too wide for it would let the browser zoom out.
-  function pageSize() {
-    const root = document.documentElement;
-    return {width: root.clientWidth, height: root.clientHeight};
-  }
-
-  // The nearest place to `place` where all of `box` lies on the page (its
-  // top left corner where the box is larger than the page).
-  function keptOnPage(place, box) {
-    const page = pageSize();
-    const size = box.getBoundingClientRect();
-    return {
-      left: Math.max(0, Math.min(place.left, page.width - size.width)),
-      top: Math.max(0, Math.min(place.top, page.height - size.height)),
-    };
-  }
-
-  function moveTo(box, place) {
-    box.style.left = `${place.left}px`;
-    box.style.top = `${place.top}px`;
-  }
+  // Placing boxes on the page is the page head's (load.js), which places
+  // the written window before any other script runs.
+  const {pageSize, keptOnPage, moveTo} = quizLoad;
 
   // Dragging the title bar moves the box (a window or the notice) within the
   // page, by mouse, pen or finger; `moved` hears each place it reaches.
@@ -107,19 +166,8 @@ const QuizWidgets = (() => {
     });
   }
 
-  // A window keeps its stored layout wherever all of it fits the page. Where
-  // it does not, it spans the page's width and its controls stand in one
-  // column, sized for fingers and for eyes that zoomed in; the page scrolls
-  // down to the rest. Nothing is scaled down, so zooming in enlarges text.
   function placeWindow(record) {
-    const node = record.node;
-    if (node.hidden) return;
-    node.classList.remove('one-column');
-    const page = pageSize();
-    const size = node.getBoundingClientRect();
-    const fits = size.width <= page.width && size.height <= page.height;
-    node.classList.toggle('one-column', !fits);
-    moveTo(node, fits ? keptOnPage(record.place, node) : {left: 0, top: 0});
+    quizLoad.placeWindow(record.node, record.place);
   }
 
   function placeAllWindows() {
@@ -130,18 +178,29 @@ const QuizWidgets = (() => {
 
   function createWindow(id, caption) {
     if (!announcement) prepareAnnouncements();
-    const node = make('div', 'window');
-    node.hidden = true;
-    node.setAttribute('role', 'dialog');
-    const {bar, text, close} = titleBar(id, caption, () => post(kEvent.closeRequest, id));
-    node.setAttribute('aria-labelledby', text.id);
-    const client = make('div', 'client');
-    node.append(bar, client);
-    const record = {node, caption: text, close, content: client, place: {left: 0, top: 0}};
+    const closeRequest = () => post(kEvent.closeRequest, id);
+    let node = writtenElement(id, '.window', caption, (window) => window.querySelector('.title-bar .caption'));
+    let titled;
+    let client;
+    if (node) {
+      titled = writtenTitleBar(node, closeRequest);
+      client = node.querySelector('.client');
+    } else {
+      node = make('div', 'window');
+      node.id = elementId(id);
+      node.hidden = true;
+      node.setAttribute('role', 'dialog');
+      titled = titleBar(id, caption, closeRequest);
+      node.setAttribute('aria-labelledby', titled.text.id);
+      client = make('div', 'client');
+      node.append(titled.bar, client);
+      desktop().append(node);
+      owners.set(node, id);
+    }
+    const record = {node, caption: titled.text, close: titled.close, content: client, place: {left: 0, top: 0}};
     node.addEventListener('keydown', (event) => cycleFocus(event, record));
     // The player's place for the window stands until the program moves it.
-    dragToMove(bar, node, (place) => { record.place = place; });
-    desktop().append(node);
+    dragToMove(titled.bar, node, (place) => { record.place = place; });
     elements.set(id, record);
     windows.add(record);
   }
@@ -190,31 +249,45 @@ const QuizWidgets = (() => {
 
   // --- controls ------------------------------------------------------------
 
-  function addControl(id, parent, node, record = {}) {
-    node.classList.add('control');
-    elements.get(parent).content.append(node);
-    elements.set(id, Object.assign({node, caption: node, content: node}, record));
+  // A control's element: the written one of its number where there is one,
+  // else the one `makeNew` makes, put into its window.
+  function addControl(id, parent, selector, caption, captionOf, makeNew, record = () => ({})) {
+    let node = writtenElement(id, selector, caption, captionOf);
+    if (!node) {
+      node = makeNew();
+      owners.set(node, id);
+      node.id = elementId(id);
+      node.classList.add('control');
+      elements.get(parent).content.append(node);
+    }
+    const made = Object.assign({node, caption: node, content: node}, record(node));
+    elements.set(id, made);
+    return made;
   }
 
   function createButton(id, parent, caption) {
-    const node = make('button', 'button', caption);
-    node.type = 'button';
+    const {node} = addControl(id, parent, 'button.button', caption, undefined, () => {
+      const button = make('button', 'button', caption);
+      button.type = 'button';
+      return button;
+    });
     node.addEventListener('click', () => post(kEvent.click, id));
-    addControl(id, parent, node);
   }
 
   function createLabel(id, parent, caption) {
-    addControl(id, parent, make('span', 'label', caption));
+    addControl(id, parent, 'span.label', caption, undefined, () => make('span', 'label', caption));
   }
 
   function createRadioGroup(id, parent, caption) {
-    const node = make('fieldset', 'radio-group');
-    node.setAttribute('role', 'radiogroup');
-    const legend = make('legend', '', caption);
-    legend.id = `quiz-caption-${id}`;
-    node.setAttribute('aria-labelledby', legend.id);
-    node.append(legend);
-    addControl(id, parent, node, {caption: legend, answers: []});
+    addControl(id, parent, 'fieldset.radio-group', caption, (group) => group.querySelector('legend'), () => {
+      const node = make('fieldset', 'radio-group');
+      node.setAttribute('role', 'radiogroup');
+      const legend = make('legend', '', caption);
+      legend.id = `quiz-caption-${id}`;
+      node.setAttribute('aria-labelledby', legend.id);
+      node.append(legend);
+      return node;
+    }, (node) => ({caption: node.querySelector('legend'), answers: [], written: [...node.querySelectorAll('.answer')]}));
   }
 
   // The frame's border and caption band, so that the answers' coordinates
@@ -228,19 +301,41 @@ const QuizWidgets = (() => {
   function clearAnswers(id) {
     const record = elements.get(id);
     for (const answer of record.answers) answer.label.remove();
+    // Written answers stand in only for the group's first items.
+    if (record.answers.length > 0) record.written = [];
     record.answers = [];
+  }
+
+  // The written answer at `index` if it reads `text`.
+  function writtenAnswer(id, record, index, text) {
+    const label = record.written[index];
+    if (!label) return null;
+    const shown = label.querySelector('span');
+    if (shown && shown.textContent === text && label.querySelector('input')) {
+      owners.set(label, id);
+      return label;
+    }
+    staleWrittenWindow(`answer ${index} is not "${text}"`);
+    label.remove();
+    return null;
   }
 
   function addAnswer(id, text) {
     const record = elements.get(id);
     const index = record.answers.length;
-    const label = make('label', 'answer');
-    const input = make('input');
-    input.type = 'radio';
-    input.name = `quiz-group-${id}`;
+    let label = writtenAnswer(id, record, index, text);
+    if (!label) {
+      label = make('label', 'answer');
+      const input = make('input');
+      input.type = 'radio';
+      input.name = `quiz-group-${id}`;
+      label.append(input, make('span', '', text));
+      owners.set(label, id);
+      const previous = record.answers[index - 1];
+      (previous ? previous.label : record.caption).after(label);
+    }
+    const input = label.querySelector('input');
     input.addEventListener('change', () => post(kEvent.choose, id, index));
-    label.append(input, make('span', '', text));
-    record.node.append(label);
     record.answers.push({label, input});
   }
 
@@ -283,6 +378,7 @@ const QuizWidgets = (() => {
     if (visible) {
       QuizPage.programShown();
       placeWindow(record);
+      finishTakeOver(record);
     }
   }
 
@@ -323,9 +419,16 @@ const QuizWidgets = (() => {
     elements.get(id).node.disabled = !enabled;
   }
 
-  function moveToTabPosition(id) {
-    const node = elements.get(id).node;
-    node.parentNode.append(node);
+  // Tab follows the order of the page: the controls of `ids` go last, in
+  // that order. Elements already in it stay where they are, as a moved
+  // element would lose the focus.
+  function setTabOrder(parent, ids) {
+    const content = elements.get(parent).content;
+    const ordered = ids.map((id) => elements.get(id).node);
+    const rest = [...content.children].filter((child) => !ordered.includes(child));
+    const wanted = [...rest, ...ordered];
+    if (wanted.every((node, index) => content.children[index] === node)) return;
+    content.append(...ordered);
   }
 
   function remove(id) {
@@ -450,7 +553,7 @@ const QuizWidgets = (() => {
     nextEvent, remove, setCaption,
     createWindow, setWindowBounds, setWindowVisible, setWindowEnabled, bringToFront,
     createButton, createLabel, createRadioGroup, setControlBounds, setControlVisible, setControlEnabled,
-    moveToTabPosition, announce, setGroupFrame, clearAnswers, addAnswer, placeAnswer, checkAnswer,
+    setTabOrder, announce, setGroupFrame, clearAnswers, addAnswer, placeAnswer, checkAnswer,
     showNotice, showFatalError, measureText,
   };
 })();

@@ -1,0 +1,65 @@
+#include "wayland_toplevels.h"
+
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace desktop_e2e {
+
+namespace {
+
+// A request the client sent: "-> xdg_toplevel@21.set_title("Form1")".
+const std::regex kRequest(R"(-> (xdg_\w+@\d+)\.(\w+)\((.*)\)\s*$)");
+
+}  // namespace
+
+std::vector<TransientWindow> TransientWindows(const std::string& wayland_log) {
+  std::map<std::string, std::string> titles;
+  // Toplevels made transient before they had a title, by their id.
+  std::map<std::string, std::string> waiting_for_title;
+  std::vector<TransientWindow> transients;
+  std::istringstream lines(wayland_log);
+  std::string line;
+  std::smatch request;
+  const std::regex new_toplevel(R"(new id (xdg_toplevel@\d+))");
+  const std::regex quoted(R"re("(.*)")re");
+  const std::regex object(R"((xdg_toplevel@\d+))");
+  while (std::getline(lines, line)) {
+    if (!std::regex_search(line, request, kRequest)) continue;
+    const std::string target = request[1];
+    const std::string name = request[2];
+    const std::string arguments = request[3];
+    std::smatch argument;
+    if (name == "get_toplevel" && std::regex_search(arguments, argument, new_toplevel)) {
+      // Ids are used again once a window is gone.
+      titles.erase(argument[1]);
+      waiting_for_title.erase(argument[1]);
+    } else if (name == "set_title" && std::regex_search(arguments, argument, quoted)) {
+      titles[target] = argument[1];
+      if (auto waiting = waiting_for_title.find(target); waiting != waiting_for_title.end()) {
+        transients.push_back({argument[1], waiting->second});
+        waiting_for_title.erase(waiting);
+      }
+    } else if (name == "set_parent" && std::regex_search(arguments, argument, object)) {
+      const std::string parent_title = titles.count(argument[1]) != 0 ? titles[argument[1]] : "";
+      if (titles.count(target) != 0) {
+        transients.push_back({titles[target], parent_title});
+      } else {
+        waiting_for_title[target] = parent_title;
+      }
+    }
+  }
+  return transients;
+}
+
+std::vector<std::string> AppIds(const std::string& wayland_log) {
+  std::vector<std::string> ids;
+  const std::regex set_app_id(R"re(-> xdg_toplevel@\d+\.set_app_id\("(.*)"\))re");
+  for (auto match = std::sregex_iterator(wayland_log.begin(), wayland_log.end(), set_app_id);
+       match != std::sregex_iterator(); ++match) {
+    ids.push_back((*match)[1]);
+  }
+  return ids;
+}
+
+}  // namespace desktop_e2e

@@ -1,0 +1,23 @@
+// The program's desktop windows as its side of the Wayland conversation
+// (WAYLAND_DEBUG=client) names them: which window it made transient for
+// which, and the app_id it gave them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop_e2e {
+
+struct TransientWindow {
+  std::string title;         // the window's title
+  std::string parent_title;  // the title of the window it was made transient for
+  bool operator==(const TransientWindow&) const = default;
+};
+
+// Every toplevel made transient for another, in the order they were.
+std::vector<TransientWindow> TransientWindows(const std::string& wayland_log);
+
+// The app_ids given to toplevels, in order.
+std::vector<std::string> AppIds(const std::string& wayland_log);
+
+}  // namespace desktop_e2e

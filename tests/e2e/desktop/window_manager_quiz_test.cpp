@@ -1,0 +1,178 @@
+// The built program on Xvfb under a real X11 window manager (openbox, and
+// GNOME's mutter as an X11 window manager), driven as a person would:
+// keys and clicks through the X server. Unlike a bare Xvfb, the window
+// manager frames the windows, gives the focus and places the notice.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "accessibility_bus.h"
+#include "background_process.h"
+#include "quiz_windows.h"
+#include "x_session.h"
+
+namespace {
+
+using quiz_windows::kWindows;
+
+constexpr double kStartSeconds = 20;
+constexpr double kStepSeconds = 10;
+constexpr const char* kDesktopId = "de.quizprogramm.Quiz";
+constexpr const char* kStartupId = "quiz-launch-1_TIME0";
+
+struct WindowManager {
+  std::string name;
+  std::vector<std::string> command;
+  friend void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.name; }
+};
+
+const std::vector<WindowManager> kManagers = {
+    {"Openbox", {"openbox", "--sm-disable"}},
+    {"MutterX11", {"mutter", "--x11", "--replace", "--sm-disable"}},
+};
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+class WindowManagerQuiz : public ::testing::TestWithParam<WindowManager> {
+ protected:
+  void SetUp() override {
+    // Mutter wants a session bus; the test's own is private.
+    ASSERT_TRUE(bus.Ready()) << bus.Problem();
+    ASSERT_TRUE(session.Ready()) << "could not start Xvfb";
+    manager.Start(GetParam().command, {"DISPLAY=" + session.DisplayName(), "WAYLAND_DISPLAY"}, "");
+    ASSERT_TRUE(WaitUntil([&] { return session.WindowManagerRuns() || !manager.Running(); }, kStartSeconds) &&
+                manager.Running())
+        << GetParam().name << " did not start";
+    // As a launcher starts it, with a start-up notification under way.
+    session.ListenForStartupMessages();
+    session.StartProgram(QUIZ_PROGRAM, {std::string("DESKTOP_STARTUP_ID=") + kStartupId});
+    const auto form1 = session.WaitForWindow("Form1", kStartSeconds);
+    ASSERT_TRUE(form1.has_value()) << "Form1 never showed\n" << session.ProgramErrors();
+    ASSERT_TRUE(WaitUntil([&] { return IsFramed(*form1); }, kStartSeconds))
+        << GetParam().name << " did not frame Form1 (did it start?)";
+    ASSERT_TRUE(manager.Running()) << GetParam().name << " ended";
+  }
+
+  bool IsFramed(Window window) {
+    const x11_e2e::Geometry frame = session.FrameGeometry(window);
+    const x11_e2e::Geometry client = session.ClientGeometry(window);
+    return frame.width > client.width || frame.height > client.height;
+  }
+
+  // Waits for the question window `index`, alone and with the keyboard.
+  Window WaitForQuestion(std::size_t index) {
+    const std::string caption = kWindows[index].caption;
+    std::optional<Window> window;
+    const bool ready = WaitUntil(
+        [&] {
+          window = session.FindWindow(caption);
+          return window && session.HasFocus(*window) && !session.FindWindow("project1");
+        },
+        kStepSeconds);
+    EXPECT_TRUE(ready) << caption << " never showed alone with the keyboard\n" << session.ProgramErrors();
+    return window.value_or(0);
+  }
+
+  void ClickButton1(Window window, std::size_t index) {
+    const x11_e2e::Geometry geometry = session.ClientGeometry(window);
+    const quiz_windows::Rect button = kWindows[index].button;
+    session.ClickAt(geometry.x + button.left + button.width / 2, geometry.y + button.top + button.height / 2);
+  }
+
+  atspi_e2e::AccessibilityBus& bus = atspi_e2e::AccessibilityBus::ForThisTest();
+  x11_e2e::XSession session;
+  e2e::BackgroundProcess manager;
+};
+
+TEST_P(WindowManagerQuiz, KeyboardOnlyGameEndsWithAltF4) {
+  // Form1 showed: the launcher's busy pointer stops.
+  const std::string ended = std::string("remove: ID=") + kStartupId;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const auto messages = session.StartupMessages();
+        return std::find(messages.begin(), messages.end(), ended) != messages.end();
+      },
+      kStepSeconds))
+      << "the program did not end its start-up notification";
+  for (std::size_t i = 0; i < kWindows.size(); ++i) {
+    SCOPED_TRACE(kWindows[i].caption);
+    ASSERT_NE(WaitForQuestion(i), 0u);
+    // The focus starts in the answers: Space chooses the first, Tab moves to
+    // Button1, Enter presses it, and the Enter right after dismisses the notice.
+    session.PressKeys({{XK_space, 0}, {XK_Tab, 0}, {XK_Return, 0}, {XK_Return, 10}});
+  }
+  const auto result = session.WaitForWindow("Form1", kStepSeconds);
+  ASSERT_TRUE(result.has_value());
+  ASSERT_TRUE(WaitUntil([&] { return session.HasFocus(*result); }, kStepSeconds)) << "the result view has no keyboard";
+  session.PressKeyWith(XK_Alt_L, XK_F4);
+  const auto status = session.WaitForExit(kStepSeconds);
+  ASSERT_TRUE(status.has_value()) << "Alt+F4 on the result view did not end the program";
+  EXPECT_EQ(*status, 0) << session.ProgramErrors();
+}
+
+TEST_P(WindowManagerQuiz, NoticeStaysOverItsWindowAndAClickBehindItHandsTheKeysBack) {
+  for (std::size_t i = 0; i < kWindows.size(); ++i) {
+    SCOPED_TRACE(kWindows[i].caption);
+    const Window question = WaitForQuestion(i);
+    ASSERT_NE(question, 0u);
+    ClickButton1(question, i);
+    const auto notice = session.WaitForWindow("project1", kStepSeconds);
+    ASSERT_TRUE(notice.has_value()) << "no notice";
+    EXPECT_EQ(session.TransientFor(*notice), question) << "the notice is not transient for its window";
+    ASSERT_TRUE(WaitUntil([&] { return session.HasFocus(*notice); }, kStepSeconds)) << "the notice has no keyboard";
+    // Placed over its window: the notice's middle lies inside the window.
+    const x11_e2e::Geometry over = session.FrameGeometry(*notice);
+    const x11_e2e::Geometry under = session.FrameGeometry(question);
+    const int middle_x = over.x + over.width / 2;
+    const int middle_y = over.y + over.height / 2;
+    EXPECT_TRUE(middle_x > under.x && middle_x < under.x + under.width && middle_y > under.y &&
+                middle_y < under.y + under.height)
+        << "the notice at " << over.x << "," << over.y << " is not over its window at " << under.x << "," << under.y;
+
+    // A click on an empty spot of the question window, then Return.
+    const x11_e2e::Geometry client = session.ClientGeometry(question);
+    session.ClickAt(client.x + 8, client.y + client.height - 8);
+    session.PressKey(XK_Return);
+    EXPECT_TRUE(WaitUntil([&] { return !session.FindWindow("project1"); }, kStepSeconds))
+        << "Return after a click on the question window did not dismiss the notice";
+    if (HasFailure()) return;
+  }
+}
+
+TEST_P(WindowManagerQuiz, EachWindowAtItsStoredPlaceInsideItsFrameWithTheDesktopId) {
+  for (std::size_t i = 0; i < kWindows.size(); ++i) {
+    SCOPED_TRACE(kWindows[i].caption);
+    const Window question = WaitForQuestion(i);
+    ASSERT_NE(question, 0u);
+    const x11_e2e::Geometry frame = session.FrameGeometry(question);
+    const x11_e2e::Geometry client = session.ClientGeometry(question);
+    // The stored position is the frame's, the stored size the client area's.
+    EXPECT_EQ(frame.x, kWindows[i].bounds.left);
+    EXPECT_EQ(frame.y, kWindows[i].bounds.top);
+    EXPECT_EQ(client.width, kWindows[i].bounds.width);
+    EXPECT_EQ(client.height, kWindows[i].bounds.height);
+    EXPECT_EQ(session.WmClass(question).rfind(std::string(kDesktopId) + ",", 0), 0u) << session.WmClass(question);
+    ClickButton1(question, i);
+    ASSERT_TRUE(session.WaitForWindow("project1", kStepSeconds).has_value());
+    session.PressKey(XK_Escape);
+  }
+}
+
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowManagerQuiz, ::testing::ValuesIn(kManagers),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The quiz in a second browser engine: Debian's Firefox ESR plays games by
+// mouse and by keyboard, from the served folder and from quiz.html opened
+// from the disk, each notice read and dismissed every way, and the phone's
+// one-column layout.
+import assert from 'node:assert/strict';
+import {after, before, describe, it} from 'node:test';
+import {pathToFileURL} from 'node:url';
+
+import {startFirefox} from './support/firefox_quiz.mjs';
+import {kProgramName, kQuestionOrder, kWindows} from './support/quiz_page.mjs';
+
+function singleFile() {
+  const file = process.env.QUIZ_WEB_SINGLE_FILE;
+  if (!file) throw new Error('QUIZ_WEB_SINGLE_FILE is not set; run the browser tests through ctest (make test)');
+  return pathToFileURL(file).href;
+}
+
+const kMouseGames = [
+  {name: 'right, wrong, right, each notice dismissed another way', choices: [0, 3, 1], dismiss: ['ok', 'escape', 'close']},
+  {name: 'none chosen, the notices dismissed with Enter', choices: [-1, -1, -1], dismiss: ['enter', 'enter', 'enter']},
+];
+
+describe('Firefox ESR', () => {
+  let firefox;
+  before(async () => { firefox = await startFirefox(); });
+  after(async () => { await firefox?.stop(); });
+
+  for (const game of kMouseGames) {
+    it(`plays a game by mouse from the folder: ${game.name}`, async () => {
+      const quiz = await firefox.open();
+      await quiz.playGame(game);
+      await quiz.close();
+    });
+  }
+
+  it('plays a game by keyboard from quiz.html opened from the disk', async () => {
+    const quiz = await firefox.open(singleFile());
+    const keys = quiz.page.keyboard;
+    const choices = [0, 2, 1];
+    let score = 0;
+    for (const [step, caption] of kQuestionOrder.entries()) {
+      await quiz.expectWindows([caption], `only ${caption} shows`);
+      assert.equal(await quiz.focused(), `answer ${kWindows[caption].answers[0]}`, `${caption} opens on its first answer`);
+      // Space chooses the focused answer; the arrows move and choose.
+      if (choices[step] === 0) await keys.press(' ');
+      for (let moves = 0; moves < choices[step]; ++moves) await keys.press('ArrowDown');
+      assert.equal((await quiz.contents(caption)).chosen, choices[step]);
+      await keys.press('Tab');
+      assert.equal(await quiz.focused(), 'button Button1');
+      await keys.press('Enter');
+      const right = choices[step] === kWindows[caption].right;
+      if (right) ++score;
+      assert.deepEqual(await quiz.readNotice(), {title: kProgramName, text: right ? 'Korrekt' : 'Falsch'});
+      await keys.press('Enter');
+      await quiz.page.waitForSelector('dialog.notice[open]', {hidden: true});
+    }
+    await quiz.expectWindows(['Form1'], 'the result view');
+    assert.equal(await quiz.resultLine(), `Sie haben ${score} Punkte erreicht!`);
+    await quiz.close();
+  });
+
+  it('lays a window out in one column on a phone and plays a game there', async () => {
+    const phone = {width: 360, height: 640};
+    const quiz = await firefox.open(undefined, phone);
+    for (const caption of kQuestionOrder) {
+      await quiz.expectWindows([caption]);
+      const box = await quiz.page.$eval(await quiz.windowSelector(caption), (window) => {
+        const {left, right} = window.getBoundingClientRect();
+        return {left, right, oneColumn: window.classList.contains('one-column')};
+      });
+      assert.deepEqual(box, {left: 0, right: phone.width, oneColumn: true}, `${caption} spans the phone's width`);
+      await quiz.chooseByMouse(caption, kWindows[caption].right);
+      await quiz.clickButton(caption);
+      assert.equal((await quiz.readNotice()).text, 'Korrekt');
+      await quiz.dismissNotice('ok');
+    }
+    await quiz.expectWindows(['Form1']);
+    assert.equal(await quiz.resultLine(), 'Sie haben 3 Punkte erreicht!');
+    await quiz.close();
+  });
+});
