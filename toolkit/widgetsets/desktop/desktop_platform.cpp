@@ -89,7 +89,7 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
   }
 #ifdef QUIZ_WITH_QT
   if (*choice.front_end == desktop::FrontEnd::Qt) {
-    return qt::CreateWidgetSet(QtArgumentsFor(choice, request), ThisProgram().desktop_id);
+    return qt::CreateWidgetSet(QtArgumentsFor(choice, request), desktop::ThisProgram().desktop_id);
   }
 #endif
   return tty::CreateWidgetSet();
