@@ -17,7 +17,7 @@ class ViewsWithoutTerminal : public TerminalViews {
   std::string ExecutablePath() const override { return "quiz"; }
   void RunLoop() override {}
   void Quit() override {}
-  void ShowMessage(std::string_view /*title*/, std::string_view /*text*/) override {}
+  void ShowMessage(const TForm* /*owner*/, std::string_view /*title*/, std::string_view /*text*/) override {}
 
   // A fresh application on these views, initialised, with no window yet.
   static ViewsWithoutTerminal& StartApplication() {
