@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "toolkit/translation.h"
 #include "toolkit/utf8.h"
 
 namespace toolkit {
@@ -45,6 +47,13 @@ class Reader {
   bool little_endian_ = true;
 };
 
+MoCatalogue& CatalogueInUse() {
+  static MoCatalogue catalogue;
+  return catalogue;
+}
+
+const char* FindInCatalogueInUse(const char* english) { return CatalogueInUse().Find(english); }
+
 bool DeclaresUtf8(std::string_view header) {
   return header.find("charset=UTF-8") != std::string_view::npos ||
          header.find("charset=utf-8") != std::string_view::npos;
@@ -70,6 +79,11 @@ MoCatalogue::MoCatalogue(std::string_view bytes) {
   const auto header = entries.find("");
   if (header == entries.end() || !DeclaresUtf8(header->second)) return;
   entries_ = std::move(entries);
+}
+
+void UseMoCatalogue(MoCatalogue catalogue) {
+  CatalogueInUse() = std::move(catalogue);
+  UseMessageCatalogue(FindInCatalogueInUse);
 }
 
 const char* MoCatalogue::Find(const char* english) const {

@@ -23,4 +23,7 @@ class MoCatalogue {
   std::unordered_map<std::string, std::string> entries_;
 };
 
+// Makes the toolkit's words come from `catalogue`, kept until the next call.
+void UseMoCatalogue(MoCatalogue catalogue);
+
 }  // namespace toolkit

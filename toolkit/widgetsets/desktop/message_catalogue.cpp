@@ -7,21 +7,14 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "running_program.h"
 #include "toolkit/mo_catalogue.h"
-#include "toolkit/translation.h"
 
 namespace toolkit::desktop {
 
 namespace {
-
-MoCatalogue& Catalogue() {
-  static MoCatalogue catalogue;
-  return catalogue;
-}
-
-const char* LookUp(const char* english) { return Catalogue().Find(english); }
 
 // gettext's normal form of a codeset: letters in lower case and digits, the
 // rest left out ("UTF-8" is "utf8"; "ISO-8859-1" is "iso88591").
@@ -112,8 +105,7 @@ void UseGettextCatalogue(const std::string& domain) {
        LanguagesToTry(messages_locale != nullptr ? messages_locale : "", Environment("LANGUAGE"))) {
     for (const std::string& name : CatalogueNames(language)) {
       if (std::optional<MoCatalogue> found = ReadCatalogue(folder / name / "LC_MESSAGES" / file_name)) {
-        Catalogue() = std::move(*found);
-        UseMessageCatalogue(LookUp);
+        UseMoCatalogue(std::move(*found));
         return;
       }
     }
