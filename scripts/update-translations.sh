@@ -2,8 +2,9 @@
 # Usage: update-translations.sh
 # For translators: gathers every sentence the program says in its own words
 # (marked with Tr() in the code) into po/project1.pot, and merges it into
-# each language's po/<language>.po. New sentences arrive untranslated, changed
-# ones as fuzzy; `make test` fails until each is translated and checked.
+# each language's po/<language>.po. New and changed sentences arrive
+# untranslated (a changed one's old translation stays behind as obsolete,
+# "#~"); `make test` fails until each is translated and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/message_sources.sh

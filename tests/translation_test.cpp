@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"Percent", "100%% %s", "100% eins"},
                       FillCase{"MoreSlotsThanValues", "%s %s %s", "eins zwei "},
                       FillCase{"PositionBeyondTheValues", "[%3$s]", "[]"},
+                      FillCase{"TooManyDigitsForAPosition", "%99999999999999999999$s", "%99999999999999999999$s"},
                       FillCase{"OtherSpecifiersStayAsTheyAre", "%d %1$d %", "%d %1$d %"},
                       FillCase{"NoSlots", "nichts", "nichts"}),
     [](const auto& info) { return info.param.name; });

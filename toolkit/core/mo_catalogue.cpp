@@ -20,7 +20,9 @@ class Reader {
 
   std::optional<std::uint32_t> Word(std::size_t at) const {
     if (at > bytes_.size() || bytes_.size() - at < 4) return std::nullopt;
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + i])); };
+    const auto byte = [&](std::size_t i) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + i]));
+    };
     if (little_endian_) return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
     return byte(3) | byte(2) << 8 | byte(1) << 16 | byte(0) << 24;
   }

@@ -20,13 +20,20 @@ MessageCatalogue& CurrentCatalogue() {
 }
 
 // A value's position after '%' ("2$s" is the second), or 0 where the text
-// there is no positional reference.
+// there is no positional reference. A catalogue may be damaged: more than
+// two digits are no position.
 std::size_t PositionAt(std::string_view pattern, std::size_t at, std::size_t& length) {
   std::size_t end = at;
   while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])) != 0) ++end;
-  if (end == at || end + 1 >= pattern.size() || pattern[end] != '$' || pattern[end + 1] != 's') return 0;
+  if (end == at || end - at > 2 || end + 1 >= pattern.size() || pattern[end] != '$' || pattern[end + 1] != 's') {
+    return 0;
+  }
   length = end + 2 - at;
-  return static_cast<std::size_t>(std::stoul(std::string(pattern.substr(at, end - at))));
+  std::size_t position = 0;
+  for (std::size_t digit = at; digit < end; ++digit) {
+    position = position * 10 + static_cast<std::size_t>(pattern[digit] - '0');
+  }
+  return position;
 }
 
 bool CharacterLocaleIsPlainC() {
