@@ -145,6 +145,12 @@ TEST_P(WindowManagerQuiz, NoticeStaysOverItsWindowAndAClickBehindItHandsTheKeysB
     // A click on an empty spot of the question window, then Return.
     const x11_e2e::Geometry client = session.ClientGeometry(question);
     session.ClickAt(client.x + 8, client.y + client.height - 8);
+    // The window manager and the program answer the click in turn (the
+    // window manager may first give the question window the keyboard); a
+    // player types once the notice has it back.
+    static_cast<void>(WaitUntil([&] { return !session.HasFocus(*notice); }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return session.HasFocus(*notice); }, kStepSeconds))
+        << "a click on the question window did not hand the keyboard back to the notice";
     session.PressKey(XK_Return);
     EXPECT_TRUE(WaitUntil([&] { return !session.FindWindow("project1"); }, kStepSeconds))
         << "Return after a click on the question window did not dismiss the notice";
