@@ -1,17 +1,18 @@
-// Usage: node page_words.mjs OUTPUT.json PAGE_FOLDER CATALOGUE.po...
+// Usage: node page_words.mjs OUTPUT.json PAGE_FOLDER [CATALOGUE.po...]
 // The page's own words in each language of the program's catalogues: of
 // every CATALOGUE (named <language>.po), the translated sentences that the
 // page's scripts say, those whose references lie in PAGE_FOLDER (as the
 // catalogue writes it, relative to the top of the source tree). Written as
 // {"de": {"Close": "Schließen", ...}, "en": {}, ...}: the page picks the
-// language and shows the English sentence wherever a translation is missing.
+// language and shows the English sentence wherever a translation is missing
+// (and everywhere for a program without catalogues).
 // msgfmt --check has read each catalogue before (the build compiles them).
 import {readFile, writeFile} from 'node:fs/promises';
 import {basename} from 'node:path';
 
 const [output, pageFolder, ...catalogues] = process.argv.slice(2);
-if (!pageFolder || catalogues.length === 0) {
-  console.error('usage: node page_words.mjs OUTPUT.json PAGE_FOLDER CATALOGUE.po...');
+if (!pageFolder) {
+  console.error('usage: node page_words.mjs OUTPUT.json PAGE_FOLDER [CATALOGUE.po...]');
   process.exit(2);
 }
 
