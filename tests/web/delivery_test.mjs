@@ -1,7 +1,8 @@
 // The page however it reaches the player: quiz.html opened from the disk, the
 // folder from a web host that does not know .wasm, and deliveries that break
-// on the way (each ends in one German sentence naming what is missing, with
-// no text over another).
+// on the way (each ends in one sentence in the browser's German naming what
+// is missing, with no text over another; with scripts switched off the page
+// cannot know the browser's language and says it in English as well).
 import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
@@ -66,7 +67,8 @@ describe('the page however it is delivered', () => {
         headers: {'content-security-policy': "script-src 'self' 'unsafe-inline'"}})),
       says: /die Sicherheitsregeln der Website WebAssembly verbieten: .*'wasm-unsafe-eval'/},
     {name: 'JavaScript switched off', context: {javaScriptEnabled: false}, message: '.noscript',
-      says: /weil JavaScript in diesem Browser ausgeschaltet ist/},
+      sentence: '.noscript p[lang="de"]', says: /weil JavaScript in diesem Browser ausgeschaltet ist/,
+      inEnglish: {'.noscript p[lang="en"]': /^The quiz cannot start because JavaScript is switched off in this browser: /}},
     {name: 'a browser without WebAssembly', withoutWebAssembly: true, says: /weil dieser Browser kein WebAssembly ausführt/},
     {name: 'index.html opened from the disk', fromDisk: true,
       says: /weil index\.html direkt von der Festplatte geöffnet wurde: Öffnen Sie bitte quiz\.html/},
@@ -83,8 +85,11 @@ describe('the page however it is delivered', () => {
         const message = quiz.page.locator(selector);
         await message.filter({hasText: broken.says}).waitFor({state: 'visible', timeout: 10_000});
 
-        const sentence = (await message.textContent()).trim();
+        const sentence = (await quiz.page.locator(broken.sentence ?? selector).textContent()).trim();
         assert.match(sentence, /^Das Quiz kann nicht starten, weil [^:]+: [^:]+\.$/);
+        for (const [english, says] of Object.entries(broken.inEnglish ?? {})) {
+          assert.match(await quiz.page.locator(english).textContent(), says);
+        }
         assert.doesNotMatch(sentence, /Error|Failed|fetch|MIME|status code|Seite neu laden/,
             'the browser\'s own words go to the console, and a reload cannot help');
         const texts = await visibleTexts(quiz.page, selector);

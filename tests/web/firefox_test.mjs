@@ -1,7 +1,7 @@
 // The quiz in a second browser engine: Debian's Firefox ESR plays games by
 // mouse and by keyboard, from the served folder and from quiz.html opened
-// from the disk, each notice read and dismissed every way, and the phone's
-// one-column layout.
+// from the disk, each notice read and dismissed every way, the phone's
+// one-column layout, and the page's own words in an English browser.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
@@ -76,6 +76,27 @@ describe('Firefox ESR', () => {
     }
     await quiz.expectWindows(['Form1']);
     assert.equal(await quiz.resultLine(), 'Sie haben 3 Punkte erreicht!');
+    await quiz.close();
+  });
+});
+
+describe('Firefox ESR in English', () => {
+  let firefox;
+  before(async () => { firefox = await startFirefox('en-US, en'); });
+  after(async () => { await firefox?.stop(); });
+
+  it('names the close control and says the end in English, the quiz\'s texts staying German', async () => {
+    const quiz = await firefox.open();
+    const form1 = await quiz.windowSelector('Form1');
+    const named = await quiz.page.$eval(`${form1} .title-bar .close`, (close) => ({
+      page: document.documentElement.lang, close: close.getAttribute('aria-label'), closeIn: close.closest('[lang]').lang,
+      question: close.closest('.window').querySelector('legend').closest('[lang]').lang,
+    }));
+    assert.deepEqual(named, {page: 'en', close: 'Close', closeIn: 'en', question: 'de'});
+    await quiz.page.click(`${form1} .title-bar .close`);
+    const status = await quiz.page.waitForSelector('#status:not([hidden])', {visible: true});
+    assert.equal((await status.evaluate((line) => line.textContent)).trim(),
+        'The program has ended. Start again: Reload the page');
     await quiz.close();
   });
 });

@@ -8,6 +8,9 @@
 #   SUMMARY text                 one line on what it is, for --help
 #   [MESSAGES folder]            the catalogues of the program's own words and the
 #                                toolkit's, folder/<language>.po
+#   LANGUAGE tag                 the language its windows and notices are
+#                                written in (a BCP 47 tag), which a web page
+#                                declares for them
 #   [DESKTOP_ID id]              its desktop entry's name without .desktop, which
 #                                its windows carry (Wayland app_id, X11 WM_CLASS)
 #   [WAITING_FUNCTIONS name...]) the program's functions that can be on the
@@ -53,7 +56,7 @@ endfunction()
 # of the caller. msgfmt --check: a translation whose format specifiers differ
 # from the English sentence's stops the build.
 function(toolkit_compile_messages target folder)
-  find_program(TOOLKIT_MSGFMT msgfmt REQUIRED)
+  find_program(TOOLKIT_MSGFMT msgfmt REQUIRED NO_CMAKE_FIND_ROOT_PATH)
   file(GLOB translations CONFIGURE_DEPENDS ${folder}/*.po)
   set(catalogues)
   set(outputs)
@@ -76,7 +79,7 @@ function(toolkit_compile_messages target folder)
 endfunction()
 
 function(toolkit_add_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID"
                         "SOURCES;LIBRARIES;DESCRIPTIONS;WAITING_FUNCTIONS")
   # Whole paths, so that a page built elsewhere can make the program again.
   set(sources)
@@ -127,6 +130,12 @@ function(toolkit_add_program target)
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} ${target}_descriptions toolkit_platform_web)
     set_target_properties(${target} PROPERTIES TOOLKIT_WAITING_FUNCTIONS "${arg_WAITING_FUNCTIONS}")
+    # The page says its own words from the catalogues, checked by msgfmt as
+    # on the other platforms.
+    set_target_properties(${target} PROPERTIES TOOLKIT_LANGUAGE "${arg_LANGUAGE}" TOOLKIT_MESSAGES "${arg_MESSAGES}")
+    if(arg_MESSAGES)
+      toolkit_compile_messages(${target} ${arg_MESSAGES})
+    endif()
     return()
   endif()
   if(NOT TARGET toolkit_platform_desktop)

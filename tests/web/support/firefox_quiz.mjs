@@ -15,13 +15,14 @@ function required(name) {
   return value;
 }
 
-export async function startFirefox() {
+// `languages`: the browser's languages, as its settings list them.
+export async function startFirefox(languages = 'de-DE') {
   const site = await serveFolder(siteFolder());
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: required('QUIZ_FIREFOX'),
     headless: true,
-    extraPrefsFirefox: {'intl.locale.requested': 'de-DE', 'intl.accept_languages': 'de-DE'},
+    extraPrefsFirefox: {'intl.locale.requested': languages, 'intl.accept_languages': languages},
   });
   return {
     siteUrl: site.url,

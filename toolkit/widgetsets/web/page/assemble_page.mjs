@@ -1,4 +1,4 @@
-// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE
+// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE
 // Writes the quiz's page twice from the same template (PAGE_DIR/index.html):
 // SITE_INDEX for the served folder, with the style sheet inside, beside the
 // program's project1.js and project1.wasm (in PROGRAM_DIR); and SINGLE_FILE,
@@ -6,15 +6,16 @@
 // inside as well,
 // which plays when opened from the disk. Both carry the first window's
 // markup, as the program's own script makes it (write_first_window.mjs), so
-// that the browser paints it before any script runs.
+// that the browser paints it before any script runs. The page's own words
+// come from WORDS (page_words.mjs); the program's texts are in LANGUAGE.
 import {readFile, writeFile} from 'node:fs/promises';
 import {join} from 'node:path';
 
 import {writeFirstWindow} from './write_first_window.mjs';
 
-const [pageDir, programDir, iconFile, siteIndex, singleFile] = process.argv.slice(2);
-if (!singleFile) {
-  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE');
+const [pageDir, programDir, iconFile, siteIndex, singleFile, wordsFile, programLanguage] = process.argv.slice(2);
+if (!programLanguage) {
+  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE');
   process.exit(2);
 }
 
@@ -35,8 +36,26 @@ function inlined(text, tag) {
   return text;
 }
 
+// Marks a sentence of the page for the catalogue.
+const tr = (english) => english;
+
+const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
+// Without scripts the page cannot know the browser's languages: it says
+// why it cannot start in English and in each language it has.
+function noScriptSentences(words) {
+  const english = tr('The quiz cannot start because JavaScript is switched off in this browser: ' +
+                     'please switch it on for this page and reload it.');
+  const sentences = [['en', english]];
+  for (const language of Object.keys(words).sort()) {
+    if (words[language][english]) sentences.push([language, words[language][english]]);
+  }
+  return sentences.map(([language, text]) => `<p lang="${language}">${escapeHtml(text)}</p>`).join('\n');
+}
+
 const read = (file) => readFile(file, 'utf8');
-const firstWindow = await writeFirstWindow(join(pageDir, 'load.js'), join(programDir, 'project1.js'),
+const words = await read(wordsFile);
+const firstWindow = await writeFirstWindow(words, join(pageDir, 'load.js'), join(programDir, 'project1.js'),
     join(programDir, 'project1.wasm'));
 const [template, loader, style, program, wasm, icon] = await Promise.all([
   read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
@@ -44,11 +63,14 @@ const [template, loader, style, program, wasm, icon] = await Promise.all([
   readFile(join(programDir, 'project1.wasm')), readFile(iconFile),
 ]);
 
-let page = replaceOnce(template, '@LOAD_JS@', inlined(loader.trimEnd(), 'script'));
+let page = replaceOnce(template, '@PAGE_WORDS@', inlined(words.trim(), 'script'));
+page = replaceOnce(page, '@LOAD_JS@', inlined(loader.trimEnd(), 'script'));
 // The style sheet travels inside the page: fetched on its own, it would hold
 // the first paint back by one more request.
 page = replaceOnce(page, '@QUIZ_CSS@', inlined(style.trimEnd(), 'style'));
+page = replaceOnce(page, '@PROGRAM_LANGUAGE@', escapeHtml(programLanguage));
 page = replaceOnce(page, '@FIRST_WINDOW@', firstWindow.trimEnd());
+page = replaceOnce(page, '@NO_SCRIPT@', noScriptSentences(JSON.parse(words)));
 await writeFile(siteIndex, page);
 
 const programTag = '<script src="project1.js" defer onerror="quizLoad.scriptFailed(\'project1.js\')" ' +

@@ -1,15 +1,55 @@
 // Written into the page's head, ahead of everything else: starts getting the
-// program's WebAssembly, and says in one German sentence why the quiz cannot
-// start when something it needs is missing, damaged or blocked. The browser's
-// own words go to the console only. Plain old JavaScript, so that even a
-// browser too old for the quiz can still say that it is.
+// program's WebAssembly, and says in one sentence why the quiz cannot start
+// when something it needs is missing, damaged or blocked. The browser's own
+// words go to the console only. Plain old JavaScript, so that even a browser
+// too old for the quiz can still say that it is.
+//
+// The page's own words (these sentences, the close control's name) are in
+// the first language of the browser's list that the page has, English where
+// it has none; `quizWords` (the build's, from the program's catalogues) holds
+// their translations. The program's own texts keep their language.
 var quizLoad = (function () {
-  var host = 'Wer die Seite betreut, muss ';
-  var ended = false;
+  var language = chosenLanguage();
+  var translations = quizWords[language] || {};
+  document.documentElement.lang = language;
 
-  function sentence(reason, remedy) {
-    return 'Das Quiz kann nicht starten, weil ' + reason + ': ' + remedy;
+  function chosenLanguage() {
+    var browser = typeof navigator === 'object' ? navigator : {};
+    var wanted = browser.languages && browser.languages.length ? browser.languages : [browser.language];
+    for (var index = 0; index < wanted.length; ++index) {
+      var primary = String(wanted[index] || '').toLowerCase().split('-')[0];
+      if (primary === 'en' || Object.prototype.hasOwnProperty.call(quizWords, primary)) return primary;
+    }
+    return 'en';
   }
+
+  // An English sentence in the page's language; the sentence itself where
+  // it has no translation.
+  function tr(english) {
+    var translated = translations[english];
+    return typeof translated === 'string' && translated !== '' ? translated : english;
+  }
+
+  // The sentence with each "%s" replaced by the next value and each "%N$s"
+  // by the Nth, so that a translation may put them in another order.
+  function fill(pattern) {
+    var values = Array.prototype.slice.call(arguments, 1);
+    var next = 0;
+    return pattern.replace(/%(%|s|(\d{1,2})\$s)/g, function (whole, kind, position) {
+      if (kind === '%') return '%';
+      var value = position ? values[Number(position) - 1] : values[next++];
+      return value === undefined ? '' : String(value);
+    });
+  }
+
+  // The close control of a window or notice, named in the page's words
+  // among the program's texts.
+  function nameCloseControl(close) {
+    close.setAttribute('aria-label', tr('Close'));
+    close.setAttribute('lang', language);
+  }
+
+  var ended = false;
 
   // What the player reads in place of the quiz: every other element of the
   // page (a window made before, a notice) goes, so that nothing overlaps it.
@@ -27,7 +67,7 @@ var quizLoad = (function () {
     if (offerReload) {
       var link = document.createElement('a');
       link.href = location.href;
-      link.textContent = 'Seite neu laden';
+      link.textContent = tr('Reload the page');
       words.append(' ', link);
     }
     for (var shown = line; shown !== document.body; shown = shown.parentNode) {
@@ -52,24 +92,28 @@ var quizLoad = (function () {
   }
 
   function missing(file, status) {
-    cannotStart(sentence('die Datei ' + file + ' auf dem Webserver fehlt (Fehler ' + status + ')',
-                         host + 'alle Dateien des Quiz-Ordners hochladen.'));
+    // TRANSLATORS: a file's name, then the web server's error number.
+    cannotStart(fill(tr('The quiz cannot start because the file %s is missing on the web server (error %s): ' +
+                        'whoever looks after the page must upload all the files of the quiz folder.'), file, status));
   }
 
   function damaged(file, browserWords) {
-    cannotStart(sentence('die Datei ' + file + ' beschädigt oder unvollständig ist',
-                         host + 'sie noch einmal unverändert aus dem Paket hochladen.'), browserWords);
+    cannotStart(fill(tr('The quiz cannot start because the file %s is damaged or incomplete: ' +
+                        'whoever looks after the page must upload it again, unchanged, from the package.'), file),
+                browserWords);
   }
 
   function notReached(file, browserWords) {
     if (location.protocol === 'file:') {
-      cannotStart(sentence('index.html direkt von der Festplatte geöffnet wurde',
-                           'Öffnen Sie bitte quiz.html aus dem Paket, oder legen Sie den Ordner auf einen Webserver.'),
-                  browserWords);
+      // TRANSLATORS: the names of the page's two files, the one opened and
+      // the one to open instead.
+      cannotStart(fill(tr('The quiz cannot start because %s was opened straight from the disk: ' +
+                          'please open %s from the package, or put the folder on a web server.'),
+                       'index.html', 'quiz.html'), browserWords);
     } else {
-      cannotStart(sentence('der Browser die Datei ' + file + ' nicht laden konnte',
-                           'Prüfen Sie bitte die Internetverbindung und ob ein Inhaltsblocker die Seite sperrt, und laden Sie sie dann neu.'),
-                  browserWords);
+      cannotStart(fill(tr('The quiz cannot start because the browser could not load the file %s: please check ' +
+                          'the Internet connection and whether a content blocker blocks the page, then reload it.'),
+                       file), browserWords);
     }
   }
 
@@ -77,11 +121,13 @@ var quizLoad = (function () {
   function wasmFailed(error) {
     var words = String(error && error.message || error);
     if (/Content Security Policy|unsafe-eval|Refused to compile/i.test(words)) {
-      cannotStart(sentence('die Sicherheitsregeln der Website WebAssembly verbieten',
-                           host + "in ihrer Content-Security-Policy 'wasm-unsafe-eval' erlauben."), words);
+      cannotStart(tr("The quiz cannot start because the site's security rules forbid WebAssembly: " +
+                     "whoever looks after the page must allow 'wasm-unsafe-eval' in its Content-Security-Policy."),
+                  words);
     } else if (error instanceof WebAssembly.LinkError) {
-      cannotStart(sentence('project1.js und project1.wasm nicht zueinander passen',
-                           host + 'beide aus demselben Paket hochladen.'), words);
+      cannotStart(fill(tr('The quiz cannot start because %s and %s do not belong together: ' +
+                          'whoever looks after the page must upload both from the same package.'),
+                       'project1.js', 'project1.wasm'), words);
     } else {
       damaged('project1.wasm', words);
     }
@@ -156,13 +202,13 @@ var quizLoad = (function () {
     if (ended) return;
     ended = true;
     console.error(String(browserWords));
-    say('Das Quiz ist wegen eines inneren Fehlers stehen geblieben: Laden Sie die Seite bitte neu.', true);
+    say(tr('The quiz stopped because of an internal error: please reload the page.'), true);
   }
 
   function programEnded() {
     if (ended) return;
     ended = true;
-    say('Das Programm ist beendet. Neu starten:', true, true);
+    say(tr('The program has ended. Start again:'), true, true);
   }
 
   // What the player does on the written window before the program runs: each
@@ -225,28 +271,31 @@ var quizLoad = (function () {
     moveTo(node, fits ? keptOnPage(place, node) : {left: 0, top: 0});
   }
 
-  // The written window, as the page is parsed, before its first paint: on a
-  // phone it comes in one column from the start, as the program will place
-  // it, rather than off the screen at its desktop place.
-  function placeWrittenWindows() {
+  // The written window, as the page is parsed, before its first paint: its
+  // close control named in the player's language (the build wrote it in
+  // English); and on a phone in one column from the start, as the program
+  // will place it, rather than off the screen at its desktop place.
+  function writtenWindowsArrived() {
     var written = document.querySelectorAll('.window[data-written]');
     for (var index = 0; index < written.length; ++index) {
       var node = written[index];
+      var close = node.querySelector('.title-bar .close');
+      if (close) nameCloseControl(close);
       placeWindow(node, {left: parseInt(node.style.left, 10) || 0, top: parseInt(node.style.top, 10) || 0});
     }
   }
 
   if (typeof WebAssembly !== 'object' || typeof fetch !== 'function' || typeof Promise !== 'function') {
-    cannotStart(sentence('dieser Browser kein WebAssembly ausführt',
-                         'Öffnen Sie es bitte in einem aktuellen Firefox, Chrome, Edge oder Safari.'));
+    cannotStart(tr('The quiz cannot start because this browser does not run WebAssembly: ' +
+                   'please open it in a current Firefox, Chrome, Edge or Safari.'));
   }
 
   return {
     fromServer: fromServer, fromText: fromText, scriptFailed: scriptFailed, scriptEnds: scriptEnds,
     scriptArrived: scriptArrived,
     wasmFailed: wasmFailed, programFailed: programFailed, programEnded: programEnded,
-    takeEarlyActions: takeEarlyActions,
+    takeEarlyActions: takeEarlyActions, nameCloseControl: nameCloseControl,
     pageSize: pageSize, keptOnPage: keptOnPage, moveTo: moveTo, placeWindow: placeWindow,
-    placeWrittenWindows: placeWrittenWindows,
+    writtenWindowsArrived: writtenWindowsArrived,
   };
 })();

@@ -24,6 +24,13 @@ const QuizWidgets = (() => {
 
   const desktop = () => document.getElementById('desktop');
 
+  // The program's texts are in its own language, which the desktop carries
+  // (the page's own words may be in another); so are those shown outside it.
+  function inProgramLanguage(node) {
+    node.lang = desktop().lang;
+    return node;
+  }
+
   function make(tag, className, text) {
     const node = document.createElement(tag);
     if (className) node.className = className;
@@ -112,7 +119,7 @@ const QuizWidgets = (() => {
   function closeControl(onClose) {
     const close = make('button', 'close');
     close.type = 'button';
-    close.setAttribute('aria-label', 'Schließen');
+    quizLoad.nameCloseControl(close);
     close.addEventListener('click', onClose);
     return close;
   }
@@ -396,7 +403,7 @@ const QuizWidgets = (() => {
   let announcing = false;
 
   function prepareAnnouncements() {
-    announcement = make('p', 'announcement');
+    announcement = inProgramLanguage(make('p', 'announcement'));
     announcement.setAttribute('role', 'status');
     document.body.append(announcement);
   }
@@ -478,7 +485,7 @@ const QuizWidgets = (() => {
   // inside it, so its text would be heard twice.
   function showNotice(title, text) {
     return new Promise((resolve) => {
-      const dialog = make('dialog', 'notice');
+      const dialog = inProgramLanguage(make('dialog', 'notice'));
       const {bar, text: caption, close} = titleBar('notice', title, () => dialog.close());
       // OK, Enter and Escape dismiss the notice from the keyboard; as in a
       // desktop message box, its close control is the pointer's.

@@ -1,9 +1,11 @@
 // The first window as the program makes it, written into the page at build
-// time: the page's head script (load.js) and the program's own script (its
-// page functions, widgets.js, included) run on Node against a small DOM
-// (linkedom) until the program's event loop waits for the player, and the
-// windows it shows by then are its markup. So the
-// page's first paint comes from the very code that later takes it over.
+// time: the page's head script (its words, then load.js) and the program's
+// own script (its page functions, widgets.js, included) run on Node against
+// a small DOM (linkedom) until the program's event loop waits for the
+// player, and the windows it shows by then are its markup. So the page's
+// first paint comes from the very code that later takes it over. With no
+// browser to ask, the page's own words in it are English; the page's head
+// names them again in the player's language as it is parsed.
 import {readFile} from 'node:fs/promises';
 import vm from 'node:vm';
 
@@ -12,7 +14,7 @@ import {parseHTML} from 'linkedom';
 // Wide enough that every window keeps its stored layout, as on a desktop.
 const kViewport = {width: 4096, height: 4096};
 
-export async function writeFirstWindow(pageScript, programScript, programWasm) {
+export async function writeFirstWindow(pageWords, pageScript, programScript, programWasm) {
   const {window, document} = parseHTML(
       '<!DOCTYPE html><html lang="de"><head></head><body><main><div id="desktop"></div>' +
       '<div id="status" hidden></div></main></body></html>');
@@ -36,6 +38,7 @@ export async function writeFirstWindow(pageScript, programScript, programWasm) {
     fetch: () => Promise.reject(new Error('nothing is fetched at build time')),
     quizProgram: WebAssembly.compile(await readFile(programWasm)),
   });
+  vm.runInContext(`var quizWords = ${pageWords};`, context);
   vm.runInContext(await readFile(pageScript, 'utf8'), context, {filename: pageScript});
   Object.assign(vm.runInContext('quizLoad', context), {
     wasmFailed: fail, programFailed: fail, programEnded: () => fail('it ended'),
