@@ -6,6 +6,12 @@
 var quizLoad = (function () {
   var host = 'Wer die Seite betreut, muss ';
   var ended = false;
+  // The program's two files, named after it (fromServer, fromText).
+  var program = {script: '', wasm: ''};
+
+  function programNamed(name) {
+    program = {script: name + '.js', wasm: name + '.wasm'};
+  }
 
   function sentence(reason, remedy) {
     return 'Das Quiz kann nicht starten, weil ' + reason + ': ' + remedy;
@@ -80,10 +86,10 @@ var quizLoad = (function () {
       cannotStart(sentence('die Sicherheitsregeln der Website WebAssembly verbieten',
                            host + "in ihrer Content-Security-Policy 'wasm-unsafe-eval' erlauben."), words);
     } else if (error instanceof WebAssembly.LinkError) {
-      cannotStart(sentence('project1.js und project1.wasm nicht zueinander passen',
+      cannotStart(sentence(program.script + ' und ' + program.wasm + ' nicht zueinander passen',
                            host + 'beide aus demselben Paket hochladen.'), words);
     } else {
-      damaged('project1.wasm', words);
+      damaged(program.wasm, words);
     }
   }
 
@@ -93,10 +99,13 @@ var quizLoad = (function () {
     return new Promise(function () {});
   }
 
-  // The served folder: compiled while it streams in where the server says
-  // what it is (application/wasm), from its bytes where the server does not.
-  function fromServer(file) {
+  // The served folder: the program `name`'s WebAssembly, compiled while it
+  // streams in where the server says what it is (application/wasm), from its
+  // bytes where the server does not.
+  function fromServer(name) {
+    programNamed(name);
     if (ended) return null;
+    var file = program.wasm;
     return fetch(file).then(function (response) {
       if (!response.ok) {
         missing(file, response.status);
@@ -115,8 +124,10 @@ var quizLoad = (function () {
     });
   }
 
-  // The single file: the program travels inside the page, base64-encoded.
-  function fromText(base64) {
+  // The single file: the program `name` travels inside the page,
+  // base64-encoded.
+  function fromText(name, base64) {
+    programNamed(name);
     if (ended) return null;
     var text = atob(base64);
     var bytes = new Uint8Array(text.length);

@@ -1,5 +1,5 @@
 // The page side of the web widget set, linked into the program's script
-// (project1.js) ahead of Emscripten's own code. The program's peers make and
+// ahead of Emscripten's own code. The program's peers make and
 // change the elements of its windows through these functions, each element
 // named by the number its peer was given, and each call saying whether it
 // is for a window or a control; what the player does is queued here and
