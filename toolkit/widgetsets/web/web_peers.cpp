@@ -55,6 +55,20 @@ void MakeChildren(const TWinControl& container) {
   }
 }
 
+// Tab follows the order of the elements in the page: the controls of
+// `container` (shown as `element`) in their tab order, and in turn those
+// inside each of them.
+void OrderForTab(const TWinControl& container, int element) {
+  std::vector<int> order;
+  for (const TControl* control : container.TabOrderList()) {
+    PagePeer* peer = PagePeerOf(*control);
+    if (peer == nullptr || !peer->Made()) continue;
+    order.push_back(peer->Element());
+    peer->OrderChildrenForTab();
+  }
+  quiz_set_tab_order(element, order.data(), static_cast<int>(order.size()));
+}
+
 }  // namespace
 
 WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets), form_(form) {}
@@ -100,14 +114,7 @@ void WebFormPeer::TabOrderChanged() {
   if (Made()) ApplyTabOrder();
 }
 
-void WebFormPeer::ApplyTabOrder() {
-  // Tab follows the order of the elements in the page.
-  std::vector<int> order;
-  for (const TControl* control : form_.TabOrderList()) {
-    if (const PagePeer* peer = PagePeerOf(*control); peer != nullptr && peer->Made()) order.push_back(peer->Element());
-  }
-  quiz_set_tab_order(Element(), order.data(), static_cast<int>(order.size()));
-}
+void WebFormPeer::ApplyTabOrder() { OrderForTab(form_, Element()); }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::MakeIfParentMade() {
@@ -117,7 +124,9 @@ void WebChildPeer<PeerKind>::MakeIfParentMade() {
 template <class PeerKind>
 void WebChildPeer<PeerKind>::BoundsChanged() {
   if (!PagePeer::Made()) return;
-  const TRect place = PlaceInParent(control_);
+  // The parent's element starts where its client area does (a group's
+  // frame is its border and caption band, setGroupFrame), as the bounds count.
+  const TRect place = control_.BoundsRect();
   quiz_set_control_bounds(PagePeer::Element(), place.left, place.top, place.width, place.height);
 }
 
@@ -203,6 +212,9 @@ void WebRadioGroupPeer::BoundsChanged() {
 void WebRadioGroupPeer::CaptionChanged() {
   if (Made()) quiz_set_caption(Element(), group_.Caption().c_str());
 }
+
+// The controls inside the group follow its answers.
+void WebRadioGroupPeer::OrderChildrenForTab() { OrderForTab(group_, Element()); }
 
 void WebRadioGroupPeer::ItemsChanged() {
   if (!Made()) return;

@@ -206,10 +206,30 @@ const QuizWidgets = (() => {
   }
 
   // The controls Tab stops at, in the order of the page (the program puts
-  // them in tab order), and where in each the focus lands.
-  function tabStops(client) {
-    return [...client.children].filter((child) => !child.hidden && !child.disabled &&
-        (child.matches('button') || child.querySelector('input')));
+  // them in tab order): a button, or a group's answers followed by the
+  // controls inside the group. A hidden or disabled group takes those with
+  // it.
+  function tabStops(container) {
+    const stops = [];
+    for (const child of container.children) {
+      if (child.hidden || child.disabled || !child.matches('.control')) continue;
+      if (child.matches('button')) stops.push(child);
+      if (!child.matches('.radio-group')) continue;
+      if (answerInputs(child).length > 0) stops.push(child);
+      stops.push(...tabStops(child));
+    }
+    return stops;
+  }
+
+  // A group's own answers, not those of a group inside it.
+  const answersOf = (group) => [...group.children].filter((child) => child.matches('.answer'));
+  const answerInputs = (group) => answersOf(group).map((answer) => answer.querySelector('input'));
+
+  // Whether the focus is on `stop` itself (on a group: on one of its
+  // answers, not on a control inside it).
+  function hasFocus(stop) {
+    const focused = document.activeElement;
+    return stop.matches('button') ? stop === focused : answerInputs(stop).includes(focused);
   }
 
   // The close control comes first, as it does on the page, so that the
@@ -223,7 +243,7 @@ const QuizWidgets = (() => {
       stop.focus();
       return;
     }
-    const answers = [...stop.querySelectorAll('input')];
+    const answers = answerInputs(stop);
     (answers.find((answer) => answer.checked) || (forward ? answers[0] : answers[answers.length - 1])).focus();
   }
 
@@ -233,7 +253,7 @@ const QuizWidgets = (() => {
     const stops = windowTabStops(record);
     event.preventDefault();
     const forward = !event.shiftKey;
-    const current = stops.findIndex((stop) => stop.contains(document.activeElement));
+    const current = stops.findIndex(hasFocus);
     const next = current < 0 ? (forward ? 0 : stops.length - 1)
                              : (current + (forward ? 1 : stops.length - 1)) % stops.length;
     focusInto(stops[next], forward);
