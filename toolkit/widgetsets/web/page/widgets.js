@@ -285,12 +285,21 @@ const QuizWidgets = (() => {
     return made;
   }
 
-  function createButton(id, parent, caption) {
+  // A button, a group and an answer show a caption with the access key the
+  // program read from it (`key`, '' for none); the element showing it takes
+  // the key, as a label takes it for its answer's mark.
+  function setAccessKey(node, key) {
+    if (key) node.setAttribute('accesskey', key);
+    else node.removeAttribute('accesskey');
+  }
+
+  function createButton(id, parent, caption, key) {
     const {node} = addControl(id, parent, 'button.button', caption, undefined, () => {
       const button = make('button', 'button', caption);
       button.type = 'button';
       return button;
-    });
+    }, (button) => ({keyed: button}));
+    setAccessKey(node, key);
     node.addEventListener('click', () => post(kEvent.click, id));
   }
 
@@ -298,8 +307,8 @@ const QuizWidgets = (() => {
     addControl(id, parent, 'span.label', caption, undefined, () => make('span', 'label', caption));
   }
 
-  function createRadioGroup(id, parent, caption) {
-    addControl(id, parent, 'fieldset.radio-group', caption, (group) => group.querySelector('legend'), () => {
+  function createRadioGroup(id, parent, caption, key) {
+    const {keyed} = addControl(id, parent, 'fieldset.radio-group', caption, (group) => group.querySelector('legend'), () => {
       const node = make('fieldset', 'radio-group');
       node.setAttribute('role', 'radiogroup');
       const legend = make('legend', '', caption);
@@ -307,7 +316,11 @@ const QuizWidgets = (() => {
       node.setAttribute('aria-labelledby', legend.id);
       node.append(legend);
       return node;
-    }, (node) => ({caption: node.querySelector('legend'), answers: [], written: [...node.querySelectorAll('.answer')]}));
+    }, (node) => {
+      const legend = node.querySelector('legend');
+      return {caption: legend, keyed: legend, answers: [], written: answersOf(node)};
+    });
+    setAccessKey(keyed, key);
   }
 
   // The frame's border and caption band, so that the answers' coordinates
@@ -340,7 +353,7 @@ const QuizWidgets = (() => {
     return null;
   }
 
-  function addAnswer(id, text) {
+  function addAnswer(id, text, key) {
     const record = elements.get(id);
     const index = record.answers.length;
     let label = writtenAnswer(id, record, index, text);
@@ -354,6 +367,7 @@ const QuizWidgets = (() => {
       const previous = record.answers[index - 1];
       (previous ? previous.label : record.caption).after(label);
     }
+    setAccessKey(label, key);
     const input = label.querySelector('input');
     input.addEventListener('change', () => post(kEvent.choose, id, index));
     record.answers.push({label, input});
@@ -388,8 +402,10 @@ const QuizWidgets = (() => {
     node.style.order = String(top);
   }
 
-  function setCaption(id, text) {
-    elements.get(id).caption.textContent = text;
+  function setCaption(id, text, key = '') {
+    const record = elements.get(id);
+    record.caption.textContent = text;
+    if (record.keyed) setAccessKey(record.keyed, key);
   }
 
   function setWindowVisible(id, visible) {

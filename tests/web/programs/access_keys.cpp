@@ -1,0 +1,51 @@
+// A program for the browser tests that shows every caption of the table of
+// `&` cases (access_key_cases.h) on a button, a group and the group's first
+// answer, one row a case in the table's order, for the page to show by the
+// toolkit's rule.
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "access_key_cases.h"
+#include "toolkit/extctrls.h"
+#include "toolkit/forms.h"
+#include "toolkit/stdctrls.h"
+
+namespace {
+
+constexpr int kRowHeight = 64;
+
+template <class T>
+T& AddControl(toolkit::TForm& form, const toolkit::TRect& bounds) {
+  T& control = form.InsertComponent(std::make_unique<T>());
+  control.SetParent(&form);
+  control.SetBounds(bounds);
+  return control;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  toolkit::Application->SetCommandLine(argc, argv);
+  toolkit::Application->Initialize();
+  toolkit::TForm* form = nullptr;
+  toolkit::Application->CreateForm(form);
+  form->SetCaption("Zugriffstasten");
+  const int rows = static_cast<int>(std::size(kAccessKeyCases));
+  form->SetBounds({20, 20, 760, 16 + rows * kRowHeight});
+  int top = 8;
+  for (const AccessKeyCase& given : kAccessKeyCases) {
+    AddControl<toolkit::TButton>(*form, {8, top + 12, 200, 32}).SetCaption(given.caption);
+    auto& group = AddControl<toolkit::TRadioGroup>(*form, {220, top, 520, 56});
+    group.SetClientSize({516, 36});
+    group.SetCaption(given.caption);
+    toolkit::TControlChildSizing sizing;
+    sizing.Layout = toolkit::TControlChildrenLayout::cclLeftToRightThenTopToBottom;
+    sizing.ControlsPerLine = 2;
+    group.SetChildSizing(sizing);
+    group.SetItems({given.caption, "zwei"});
+    top += kRowHeight;
+  }
+  toolkit::Application->Run();
+  return 0;
+}
