@@ -3,40 +3,25 @@
 // answer, one row a case in the table's order, for the page to show by the
 // toolkit's rule.
 #include <iterator>
-#include <memory>
-#include <string>
 
 #include "access_key_cases.h"
+#include "program_window.h"
 #include "toolkit/extctrls.h"
-#include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
 
 namespace {
 
 constexpr int kRowHeight = 64;
 
-template <class T>
-T& AddControl(toolkit::TForm& form, const toolkit::TRect& bounds) {
-  T& control = form.InsertComponent(std::make_unique<T>());
-  control.SetParent(&form);
-  control.SetBounds(bounds);
-  return control;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  toolkit::Application->SetCommandLine(argc, argv);
-  toolkit::Application->Initialize();
-  toolkit::TForm* form = nullptr;
-  toolkit::Application->CreateForm(form);
-  form->SetCaption("Zugriffstasten");
   const int rows = static_cast<int>(std::size(kAccessKeyCases));
-  form->SetBounds({20, 20, 760, 16 + rows * kRowHeight});
+  toolkit::TForm& form = StartWithWindow(argc, argv, "Zugriffstasten", {20, 20, 760, 16 + rows * kRowHeight});
   int top = 8;
   for (const AccessKeyCase& given : kAccessKeyCases) {
-    AddControl<toolkit::TButton>(*form, {8, top + 12, 200, 32}).SetCaption(given.caption);
-    auto& group = AddControl<toolkit::TRadioGroup>(*form, {220, top, 520, 56});
+    AddControl<toolkit::TButton>(form, {8, top + 12, 200, 32}).SetCaption(given.caption);
+    auto& group = AddControl<toolkit::TRadioGroup>(form, {220, top, 520, 56});
     group.SetClientSize({516, 36});
     group.SetCaption(given.caption);
     toolkit::TControlChildSizing sizing;
