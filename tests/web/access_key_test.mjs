@@ -1,7 +1,8 @@
 // `&` in captions on the page (programs/access_keys.cpp shows every caption
 // of the table on a button, a group and the group's first answer, a row a
 // case): each shows the caption as the toolkit's rule says, which screen
-// readers hear, and the element showing it takes its access key.
+// readers hear, and the element showing it takes its access key, when made
+// and when changed.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
@@ -45,4 +46,15 @@ describe('captions with "&" on the page', () => {
       assert.equal(await window.getByRole('radio', {name: given.shown, exact: true}).nth(0).count(), 1);
     });
   }
+
+  it('a caption changed while the window shows follows the same rule', async () => {
+    await quiz.window('Zugriffstasten').getByRole('button', {name: 'Umkehren', exact: true}).click();
+    const last = cases[cases.length - 1];
+    await quiz.page.waitForFunction((text) => document.querySelector('.window button.button').textContent === text,
+        last.shown, {timeout: 5000});
+    for (const [index, given] of [...cases].reverse().entries()) {
+      const expected = {text: given.shown, key: given.key};
+      assert.deepEqual(await row(index), {button: expected, group: expected, answer: expected}, given.name);
+    }
+  });
 });
