@@ -4,12 +4,11 @@
 // group made at the large size from the start, so that the test can tell
 // where the answers of a group that large belong. The numbers are
 // group_resize_test.mjs's too.
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "program_window.h"
 #include "toolkit/extctrls.h"
-#include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
 
 namespace {
@@ -24,14 +23,6 @@ constexpr toolkit::TSize kGroupClient{196, 130};
 constexpr TRect kLarge{40, 24, 240, 200};
 constexpr TRect kReference{380, 24, 240, 200};
 constexpr TRect kButton{560, 310, 120, 36};
-
-template <class T>
-T& AddControl(toolkit::TForm& form, const TRect& bounds) {
-  T& control = form.InsertComponent(std::make_unique<T>());
-  control.SetParent(&form);
-  control.SetBounds(bounds);
-  return control;
-}
 
 // Laid out as the quiz lays out its questions: one answer a line, the lines
 // sharing the room alike.
@@ -56,16 +47,11 @@ toolkit::TRadioGroup& AddGroup(toolkit::TForm& form, const TRect& bounds) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  toolkit::Application->SetCommandLine(argc, argv);
-  toolkit::Application->Initialize();
-  toolkit::TForm* form = nullptr;
-  toolkit::Application->CreateForm(form);
   // Named as the quiz's first window, which the page helpers wait for.
-  form->SetCaption("Form1");
-  form->SetBounds(kWindow);
-  toolkit::TRadioGroup& group = AddGroup(*form, kSmall);
-  AddGroup(*form, kReference);
-  auto& button = AddControl<toolkit::TButton>(*form, kButton);
+  toolkit::TForm& form = StartWithWindow(argc, argv, "Form1", kWindow);
+  toolkit::TRadioGroup& group = AddGroup(form, kSmall);
+  AddGroup(form, kReference);
+  auto& button = AddControl<toolkit::TButton>(form, kButton);
   button.SetCaption("Umschalten");
   button.OnClick = [&group](toolkit::TObject* /*sender*/) {
     group.SetBounds(group.BoundsRect() == kSmall ? kLarge : kSmall);

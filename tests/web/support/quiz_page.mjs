@@ -32,6 +32,7 @@ export async function startBrowser() {
   const site = await serveFolder(siteFolder());
   const browser = await chromium.launch({executablePath: required('QUIZ_CHROMIUM')});
   return {
+    url: site.url,
     async open(contextOptions = {}, url = site.url) {
       const context = await browser.newContext({locale: 'de-DE', ...contextOptions});
       const page = await context.newPage();

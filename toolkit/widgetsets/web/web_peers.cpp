@@ -4,22 +4,30 @@
 
 #include <vector>
 
+#include "toolkit/access_key.h"
+
 // The page's side of each call is the function of page/widgets.js it names;
 // the element is the number its peer was given. Texts cross as
-// zero-terminated UTF-8.
+// zero-terminated UTF-8. A caption of a button, a group or an answer crosses
+// as the core reads it (toolkit/access_key.h): the text to show and its
+// access key's character (0 for none), so that the page knows no rule for
+// `&` of its own.
 EM_JS(void, quiz_create_window, (int id, const char* caption), {
   QuizWidgets.createWindow(id, UTF8ToString(caption));
 });
-EM_JS(void, quiz_create_button, (int id, int parent, const char* caption), {
-  QuizWidgets.createButton(id, parent, UTF8ToString(caption));
+EM_JS(void, quiz_create_button, (int id, int parent, const char* shown, int key), {
+  QuizWidgets.createButton(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
 });
 EM_JS(void, quiz_create_label, (int id, int parent, const char* caption), {
   QuizWidgets.createLabel(id, parent, UTF8ToString(caption));
 });
-EM_JS(void, quiz_create_radio_group, (int id, int parent, const char* caption), {
-  QuizWidgets.createRadioGroup(id, parent, UTF8ToString(caption));
+EM_JS(void, quiz_create_radio_group, (int id, int parent, const char* shown, int key), {
+  QuizWidgets.createRadioGroup(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
 });
 EM_JS(void, quiz_set_caption, (int id, const char* caption), { QuizWidgets.setCaption(id, UTF8ToString(caption)); });
+EM_JS(void, quiz_set_marked_caption, (int id, const char* shown, int key), {
+  QuizWidgets.setCaption(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
+});
 EM_JS(void, quiz_announce, (int id), { QuizWidgets.announce(id); });
 EM_JS(void, quiz_set_window_bounds, (int id, int left, int top, int client_width, int client_height), {
   QuizWidgets.setWindowBounds(id, left, top, client_width, client_height);
@@ -37,7 +45,9 @@ EM_JS(void, quiz_set_tab_order, (int parent, const int* ids, int count), {
 });
 EM_JS(void, quiz_set_group_frame, (int id, int x, int y), { QuizWidgets.setGroupFrame(id, x, y); });
 EM_JS(void, quiz_clear_answers, (int id), { QuizWidgets.clearAnswers(id); });
-EM_JS(void, quiz_add_answer, (int id, const char* text), { QuizWidgets.addAnswer(id, UTF8ToString(text)); });
+EM_JS(void, quiz_add_answer, (int id, const char* shown, int key), {
+  QuizWidgets.addAnswer(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
+});
 EM_JS(void, quiz_place_answer, (int id, int index, int left, int top, int width, int height), {
   QuizWidgets.placeAnswer(id, index, left, top, width, height);
 });
@@ -53,6 +63,26 @@ void MakeChildren(const TWinControl& container) {
   for (const TControl* child : container.Controls()) {
     if (PagePeer* peer = PagePeerOf(*child)) peer->Make();
   }
+}
+
+// Tab follows the order of the elements in the page: the controls of
+// `container` (shown as `element`) in their tab order, and in turn those
+// inside each of them.
+void OrderForTab(const TWinControl& container, int element) {
+  std::vector<int> order;
+  for (const TControl* control : container.TabOrderList()) {
+    PagePeer* peer = PagePeerOf(*control);
+    if (peer == nullptr || !peer->Made()) continue;
+    order.push_back(peer->Element());
+    peer->OrderChildrenForTab();
+  }
+  quiz_set_tab_order(element, order.data(), static_cast<int>(order.size()));
+}
+
+// Buttons and groups show a changed caption as the core reads it.
+void SetMarkedCaption(int element, const std::string& caption) {
+  const MarkedCaption marked = ReadMarkedCaption(caption);
+  quiz_set_marked_caption(element, marked.shown.c_str(), static_cast<int>(marked.key));
 }
 
 }  // namespace
@@ -100,14 +130,7 @@ void WebFormPeer::TabOrderChanged() {
   if (Made()) ApplyTabOrder();
 }
 
-void WebFormPeer::ApplyTabOrder() {
-  // Tab follows the order of the elements in the page.
-  std::vector<int> order;
-  for (const TControl* control : form_.TabOrderList()) {
-    if (const PagePeer* peer = PagePeerOf(*control); peer != nullptr && peer->Made()) order.push_back(peer->Element());
-  }
-  quiz_set_tab_order(Element(), order.data(), static_cast<int>(order.size()));
-}
+void WebFormPeer::ApplyTabOrder() { OrderForTab(form_, Element()); }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::MakeIfParentMade() {
@@ -117,7 +140,9 @@ void WebChildPeer<PeerKind>::MakeIfParentMade() {
 template <class PeerKind>
 void WebChildPeer<PeerKind>::BoundsChanged() {
   if (!PagePeer::Made()) return;
-  const TRect place = PlaceInParent(control_);
+  // The parent's element starts where its client area does (a group's
+  // frame is its border and caption band, setGroupFrame), as the bounds count.
+  const TRect place = control_.BoundsRect();
   quiz_set_control_bounds(PagePeer::Element(), place.left, place.top, place.width, place.height);
 }
 
@@ -147,12 +172,13 @@ WebButtonPeer::WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& p
 }
 
 void WebButtonPeer::MakeElement() {
-  quiz_create_button(Element(), ParentElement(), button_.Caption().c_str());
+  const MarkedCaption caption = ReadMarkedCaption(button_.Caption());
+  quiz_create_button(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
 }
 
 void WebButtonPeer::CaptionChanged() {
-  if (Made()) quiz_set_caption(Element(), button_.Caption().c_str());
+  if (Made()) SetMarkedCaption(Element(), button_.Caption());
 }
 
 void WebButtonPeer::Deliver(const PageEvent& event) {
@@ -189,7 +215,8 @@ WebRadioGroupPeer::WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, 
 }
 
 void WebRadioGroupPeer::MakeElement() {
-  quiz_create_radio_group(Element(), ParentElement(), group_.Caption().c_str());
+  const MarkedCaption caption = ReadMarkedCaption(group_.Caption());
+  quiz_create_radio_group(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
   ItemsChanged();
   MakeChildren(group_);
@@ -201,13 +228,19 @@ void WebRadioGroupPeer::BoundsChanged() {
 }
 
 void WebRadioGroupPeer::CaptionChanged() {
-  if (Made()) quiz_set_caption(Element(), group_.Caption().c_str());
+  if (Made()) SetMarkedCaption(Element(), group_.Caption());
 }
+
+// The controls inside the group follow its answers.
+void WebRadioGroupPeer::OrderChildrenForTab() { OrderForTab(group_, Element()); }
 
 void WebRadioGroupPeer::ItemsChanged() {
   if (!Made()) return;
   quiz_clear_answers(Element());
-  for (const std::string& item : group_.Items()) quiz_add_answer(Element(), item.c_str());
+  for (const std::string& item : group_.Items()) {
+    const MarkedCaption caption = ReadMarkedCaption(item);
+    quiz_add_answer(Element(), caption.shown.c_str(), static_cast<int>(caption.key));
+  }
   LayoutChanged();
   ItemIndexChanged();
 }

@@ -6,7 +6,6 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
-#include "page_geometry.h"
 #include "web_widgetset.h"
 
 namespace toolkit::web {
@@ -97,6 +96,7 @@ class WebRadioGroupPeer : public WebChildPeer<RadioGroupPeer> {
   void LayoutChanged() override;
   void ItemIndexChanged() override;
   void Deliver(const PageEvent& event) override;
+  void OrderChildrenForTab() override;
 
  protected:
   void MakeElement() override;

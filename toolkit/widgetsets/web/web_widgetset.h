@@ -30,6 +30,9 @@ class PagePeer {
   // The player acted on this peer's element; the core judges whether it
   // counts. Elements that take no input leave it at this.
   virtual void Deliver(const PageEvent& /*event*/) {}
+  // Puts the elements of the controls inside this one in their tab order;
+  // controls that hold none leave it at this.
+  virtual void OrderChildrenForTab() {}
 
   // A window's elements are made when it is first shown, not when the
   // program creates it hidden: the page starts with the first window only.

@@ -1,23 +1,30 @@
-// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE
-// Writes the quiz's page twice from the same template (PAGE_DIR/index.html):
+// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE
+// Writes a program's page twice from the same template (PAGE_DIR/index.html):
 // SITE_INDEX for the served folder, with the style sheet inside, beside the
-// program's project1.js and project1.wasm (in PROGRAM_DIR); and SINGLE_FILE,
-// one self-contained page with the program, its WebAssembly and the icon
-// inside as well,
-// which plays when opened from the disk. Both carry the first window's
-// markup, as the program's own script makes it (write_first_window.mjs), so
-// that the browser paints it before any script runs. The page's own words
-// come from WORDS (page_words.mjs); the program's texts are in LANGUAGE.
+// program's script PROGRAM_JS and its WebAssembly (the same name, .wasm);
+// and SINGLE_FILE, one self-contained page with the program, its
+// WebAssembly and the icon inside as well, which plays when opened from the
+// disk. The page names the program's files after PROGRAM_JS. Both carry the
+// first window's markup, as the program's own script makes it
+// (write_first_window.mjs), so that the browser paints it before any script
+// runs. The page's own words come from WORDS (page_words.mjs); the program's
+// texts are in LANGUAGE.
 import {readFile, writeFile} from 'node:fs/promises';
-import {join} from 'node:path';
+import {basename, dirname, join} from 'node:path';
 
 import {writeFirstWindow} from './write_first_window.mjs';
 
-const [pageDir, programDir, iconFile, siteIndex, singleFile, wordsFile, programLanguage] = process.argv.slice(2);
-if (!programLanguage) {
-  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_DIR ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE');
+const [pageDir, programScript, iconFile, siteIndex, singleFile, wordsFile, programLanguage] = process.argv.slice(2);
+if (!programLanguage || !programScript.endsWith('.js')) {
+  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE');
   process.exit(2);
 }
+// The name goes into the page's markup and scripts as it is.
+const program = basename(programScript, '.js');
+if (!/^[A-Za-z0-9_][A-Za-z0-9_.-]*$/.test(program)) {
+  throw new Error(`the program's name "${program}" must be letters, digits, "_", "." and "-" only`);
+}
+const programWasm = join(dirname(programScript), `${program}.wasm`);
 
 // Each piece of the template is replaced exactly once: a template that no
 // longer has it must stop the build, not ship a page without it.
@@ -55,15 +62,15 @@ function noScriptSentences(words) {
 
 const read = (file) => readFile(file, 'utf8');
 const words = await read(wordsFile);
-const firstWindow = await writeFirstWindow(words, join(pageDir, 'load.js'), join(programDir, 'project1.js'),
-    join(programDir, 'project1.wasm'));
-const [template, loader, style, program, wasm, icon] = await Promise.all([
+const firstWindow = await writeFirstWindow(words, join(pageDir, 'load.js'), programScript, programWasm);
+const [template, loader, style, script, wasm, icon] = await Promise.all([
   read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
-  read(join(pageDir, 'quiz.css')), read(join(programDir, 'project1.js')),
-  readFile(join(programDir, 'project1.wasm')), readFile(iconFile),
+  read(join(pageDir, 'quiz.css')), read(programScript), readFile(programWasm), readFile(iconFile),
 ]);
 
-let page = replaceOnce(template, '@PAGE_WORDS@', inlined(words.trim(), 'script'));
+if (!template.includes('@PROGRAM@')) throw new Error('the page template must name the program\'s files (@PROGRAM@)');
+let page = template.replaceAll('@PROGRAM@', program);
+page = replaceOnce(page, '@PAGE_WORDS@', inlined(words.trim(), 'script'));
 page = replaceOnce(page, '@LOAD_JS@', inlined(loader.trimEnd(), 'script'));
 // The style sheet travels inside the page: fetched on its own, it would hold
 // the first paint back by one more request.
@@ -73,15 +80,16 @@ page = replaceOnce(page, '@FIRST_WINDOW@', firstWindow.trimEnd());
 page = replaceOnce(page, '@NO_SCRIPT@', noScriptSentences(JSON.parse(words)));
 await writeFile(siteIndex, page);
 
-const programTag = '<script src="project1.js" defer onerror="quizLoad.scriptFailed(\'project1.js\')" ' +
-    'onload="quizLoad.scriptArrived(\'project1.js\')"></script>\n';
+const programTag = `<script src="${program}.js" defer onerror="quizLoad.scriptFailed('${program}.js')" ` +
+    `onload="quizLoad.scriptArrived('${program}.js')"></script>\n`;
 let single = replaceOnce(page, '<link rel="icon" href="icon.svg" type="image/svg+xml">',
     `<link rel="icon" href="data:image/svg+xml;base64,${icon.toString('base64')}" type="image/svg+xml">`);
 // A home-screen icon only matters for a page on the web.
 single = replaceOnce(single, '<link rel="apple-touch-icon" href="icon.png">\n', '');
-single = replaceOnce(single, "quizLoad.fromServer('project1.wasm')", `quizLoad.fromText('${wasm.toString('base64')}')`);
+single = replaceOnce(single, `quizLoad.fromServer('${program}')`,
+    `quizLoad.fromText('${program}', '${wasm.toString('base64')}')`);
 // Inline scripts cannot wait for the page: the program's goes after it.
 single = replaceOnce(single, programTag, '');
 single = replaceOnce(single, '</body>',
-    `<script>\n${inlined(program, 'script')}</script>\n<script>quizLoad.scriptArrived('quiz.html');</script>\n</body>`);
+    `<script>\n${inlined(script, 'script')}</script>\n<script>quizLoad.scriptArrived('${basename(singleFile)}');</script>\n</body>`);
 await writeFile(singleFile, single);

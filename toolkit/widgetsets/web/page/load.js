@@ -12,6 +12,12 @@ var quizLoad = (function () {
   var language = chosenLanguage();
   var translations = quizWords[language] || {};
   document.documentElement.lang = language;
+  // The program's two files, named after it (fromServer, fromText).
+  var program = {script: '', wasm: ''};
+
+  function programNamed(name) {
+    program = {script: name + '.js', wasm: name + '.wasm'};
+  }
 
   function chosenLanguage() {
     var browser = typeof navigator === 'object' ? navigator : {};
@@ -127,9 +133,9 @@ var quizLoad = (function () {
     } else if (error instanceof WebAssembly.LinkError) {
       cannotStart(fill(tr('The quiz cannot start because %s and %s do not belong together: ' +
                           'whoever looks after the page must upload both from the same package.'),
-                       'project1.js', 'project1.wasm'), words);
+                       program.script, program.wasm), words);
     } else {
-      damaged('project1.wasm', words);
+      damaged(program.wasm, words);
     }
   }
 
@@ -139,10 +145,13 @@ var quizLoad = (function () {
     return new Promise(function () {});
   }
 
-  // The served folder: compiled while it streams in where the server says
-  // what it is (application/wasm), from its bytes where the server does not.
-  function fromServer(file) {
+  // The served folder: the program `name`'s WebAssembly, compiled while it
+  // streams in where the server says what it is (application/wasm), from its
+  // bytes where the server does not.
+  function fromServer(name) {
+    programNamed(name);
     if (ended) return null;
+    var file = program.wasm;
     return fetch(file).then(function (response) {
       if (!response.ok) {
         missing(file, response.status);
@@ -161,8 +170,10 @@ var quizLoad = (function () {
     });
   }
 
-  // The single file: the program travels inside the page, base64-encoded.
-  function fromText(base64) {
+  // The single file: the program `name` travels inside the page,
+  // base64-encoded.
+  function fromText(name, base64) {
+    programNamed(name);
     if (ended) return null;
     var text = atob(base64);
     var bytes = new Uint8Array(text.length);

@@ -18,8 +18,6 @@ const QuizPage = {
 
 Object.assign(Module, {
   noInitialRun: true,
-  // The program's own name: notices carry it as their title.
-  thisProgram: 'project1.js',
   // The page's head started compiling the WebAssembly before this script
   // arrived, and has told the player already if that failed.
   instantiateWasm(imports, receiveInstance) {

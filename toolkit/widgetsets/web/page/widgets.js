@@ -1,5 +1,5 @@
 // The page side of the web widget set, linked into the program's script
-// (project1.js) ahead of Emscripten's own code. The program's peers make and
+// ahead of Emscripten's own code. The program's peers make and
 // change the elements of its windows through these functions, each element
 // named by the number its peer was given, and each call saying whether it
 // is for a window or a control; what the player does is queued here and
@@ -213,10 +213,30 @@ const QuizWidgets = (() => {
   }
 
   // The controls Tab stops at, in the order of the page (the program puts
-  // them in tab order), and where in each the focus lands.
-  function tabStops(client) {
-    return [...client.children].filter((child) => !child.hidden && !child.disabled &&
-        (child.matches('button') || child.querySelector('input')));
+  // them in tab order): a button, or a group's answers followed by the
+  // controls inside the group. A hidden or disabled group takes those with
+  // it.
+  function tabStops(container) {
+    const stops = [];
+    for (const child of container.children) {
+      if (child.hidden || child.disabled || !child.matches('.control')) continue;
+      if (child.matches('button')) stops.push(child);
+      if (!child.matches('.radio-group')) continue;
+      if (answerInputs(child).length > 0) stops.push(child);
+      stops.push(...tabStops(child));
+    }
+    return stops;
+  }
+
+  // A group's own answers, not those of a group inside it.
+  const answersOf = (group) => [...group.children].filter((child) => child.matches('.answer'));
+  const answerInputs = (group) => answersOf(group).map((answer) => answer.querySelector('input'));
+
+  // Whether the focus is on `stop` itself (on a group: on one of its
+  // answers, not on a control inside it).
+  function hasFocus(stop) {
+    const focused = document.activeElement;
+    return stop.matches('button') ? stop === focused : answerInputs(stop).includes(focused);
   }
 
   // The close control comes first, as it does on the page, so that the
@@ -230,7 +250,7 @@ const QuizWidgets = (() => {
       stop.focus();
       return;
     }
-    const answers = [...stop.querySelectorAll('input')];
+    const answers = answerInputs(stop);
     (answers.find((answer) => answer.checked) || (forward ? answers[0] : answers[answers.length - 1])).focus();
   }
 
@@ -240,7 +260,7 @@ const QuizWidgets = (() => {
     const stops = windowTabStops(record);
     event.preventDefault();
     const forward = !event.shiftKey;
-    const current = stops.findIndex((stop) => stop.contains(document.activeElement));
+    const current = stops.findIndex(hasFocus);
     const next = current < 0 ? (forward ? 0 : stops.length - 1)
                              : (current + (forward ? 1 : stops.length - 1)) % stops.length;
     focusInto(stops[next], forward);
@@ -272,12 +292,21 @@ const QuizWidgets = (() => {
     return made;
   }
 
-  function createButton(id, parent, caption) {
+  // A button, a group and an answer show a caption with the access key the
+  // program read from it (`key`, '' for none); the element showing it takes
+  // the key, as a label takes it for its answer's mark.
+  function setAccessKey(node, key) {
+    if (key) node.setAttribute('accesskey', key);
+    else node.removeAttribute('accesskey');
+  }
+
+  function createButton(id, parent, caption, key) {
     const {node} = addControl(id, parent, 'button.button', caption, undefined, () => {
       const button = make('button', 'button', caption);
       button.type = 'button';
       return button;
-    });
+    }, (button) => ({keyed: button}));
+    setAccessKey(node, key);
     node.addEventListener('click', () => post(kEvent.click, id));
   }
 
@@ -285,8 +314,8 @@ const QuizWidgets = (() => {
     addControl(id, parent, 'span.label', caption, undefined, () => make('span', 'label', caption));
   }
 
-  function createRadioGroup(id, parent, caption) {
-    addControl(id, parent, 'fieldset.radio-group', caption, (group) => group.querySelector('legend'), () => {
+  function createRadioGroup(id, parent, caption, key) {
+    const {keyed} = addControl(id, parent, 'fieldset.radio-group', caption, (group) => group.querySelector('legend'), () => {
       const node = make('fieldset', 'radio-group');
       node.setAttribute('role', 'radiogroup');
       const legend = make('legend', '', caption);
@@ -294,7 +323,11 @@ const QuizWidgets = (() => {
       node.setAttribute('aria-labelledby', legend.id);
       node.append(legend);
       return node;
-    }, (node) => ({caption: node.querySelector('legend'), answers: [], written: [...node.querySelectorAll('.answer')]}));
+    }, (node) => {
+      const legend = node.querySelector('legend');
+      return {caption: legend, keyed: legend, answers: [], written: answersOf(node)};
+    });
+    setAccessKey(keyed, key);
   }
 
   // The frame's border and caption band, so that the answers' coordinates
@@ -327,7 +360,7 @@ const QuizWidgets = (() => {
     return null;
   }
 
-  function addAnswer(id, text) {
+  function addAnswer(id, text, key) {
     const record = elements.get(id);
     const index = record.answers.length;
     let label = writtenAnswer(id, record, index, text);
@@ -341,6 +374,7 @@ const QuizWidgets = (() => {
       const previous = record.answers[index - 1];
       (previous ? previous.label : record.caption).after(label);
     }
+    setAccessKey(label, key);
     const input = label.querySelector('input');
     input.addEventListener('change', () => post(kEvent.choose, id, index));
     record.answers.push({label, input});
@@ -375,8 +409,10 @@ const QuizWidgets = (() => {
     node.style.order = String(top);
   }
 
-  function setCaption(id, text) {
-    elements.get(id).caption.textContent = text;
+  function setCaption(id, text, key = '') {
+    const record = elements.get(id);
+    record.caption.textContent = text;
+    if (record.keyed) setAccessKey(record.keyed, key);
   }
 
   function setWindowVisible(id, visible) {
