@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "greeting_scenario.h"
 #include "quiz_windows.h"
 #include "remote_program.h"
 
@@ -262,6 +263,7 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"close_third_window", CloseQuestionWindow(2)},
       {"keyboard", PlayByKeyboard},
       {"mouse", PlayByMouse},
+      {"greeting", PlayGreeting},
   };
   return kScenarios;
 }
