@@ -6,6 +6,7 @@
 
 #include "greeting_scenario.h"
 #include "quiz_windows.h"
+#include "refused_window_scenario.h"
 #include "remote_program.h"
 
 namespace quiz_driver {
@@ -263,6 +264,8 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"close_third_window", CloseQuestionWindow(2)},
       {"keyboard", PlayByKeyboard},
       {"mouse", PlayByMouse},
+      {"window_refused_german", ExpectRefusedWindowInGerman},
+      {"window_refused_english", ExpectRefusedWindowInEnglish},
       {"greeting", PlayGreeting},
   };
   return kScenarios;
