@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "kept_in_view_cases.h"
 #include "qt_peers.h"
 #include "qt_screen_placement.h"
 #include "qt_widgetset.h"
@@ -19,40 +20,20 @@ namespace {
 
 using toolkit::qt::KeptInArea;
 
-struct PlacementCase {
-  std::string name;
-  QRect frame;
-  QRect area;
-  QPoint expected;
-  friend void PrintTo(const PlacementCase& given, std::ostream* out) { *out << given.name; }
-};
+// The shared table, on each axis in turn, the other axis fitting where it
+// stands.
+class KeptInAreaTable : public ::testing::TestWithParam<KeptInViewCase> {};
 
-class KeptInAreaTable : public ::testing::TestWithParam<PlacementCase> {};
-
-TEST_P(KeptInAreaTable, MovesTheFrameAsLittleAsItTakes) {
-  const PlacementCase& given = GetParam();
-  EXPECT_EQ(KeptInArea(given.frame, given.area), given.expected);
+TEST_P(KeptInAreaTable, MovesTheFrameAsLittleAsItTakesOnEachAxis) {
+  const KeptInViewCase& given = GetParam();
+  EXPECT_EQ(KeptInArea(QRect(given.start, 5, given.length, 10), QRect(given.area_start, 0, given.area_length, 100)),
+            QPoint(given.kept, 5));
+  EXPECT_EQ(KeptInArea(QRect(5, given.start, 10, given.length), QRect(0, given.area_start, 100, given.area_length)),
+            QPoint(5, given.kept));
 }
 
-// A 640 x 480 screen; a second screen right of a first one, with a 30-pixel
-// panel along its top.
-const QRect kVga(0, 0, 640, 480);
-const QRect kRightScreenBelowPanel(1280, 30, 800, 570);
-
-INSTANTIATE_TEST_SUITE_P(
-    Frames, KeptInAreaTable,
-    ::testing::Values(PlacementCase{"FitsWhereStored", {20, 30, 400, 300}, kVga, {20, 30}},
-                      PlacementCase{"TouchesTheEdgesExactly", {240, 180, 400, 300}, kVga, {240, 180}},
-                      PlacementCase{"PastTheRightAndBottomEdges", {495, 179, 599, 398}, kVga, {41, 82}},
-                      PlacementCase{"PastTheLeftAndTopEdges", {-50, -20, 400, 300}, kVga, {0, 0}},
-                      PlacementCase{"WiderThanTheScreen", {100, 100, 700, 300}, kVga, {0, 100}},
-                      PlacementCase{"TallerThanTheScreen", {100, 100, 400, 500}, kVga, {100, 0}},
-                      PlacementCase{"LargerThanTheScreen", {300, 200, 1000, 800}, kVga, {0, 0}},
-                      PlacementCase{"OnASecondScreenUnderAPanel", {1900, 10, 400, 300}, kRightScreenBelowPanel,
-                                    {1680, 30}},
-                      PlacementCase{"LargerThanASecondScreen", {1300, 40, 900, 700}, kRightScreenBelowPanel,
-                                    {1280, 30}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, KeptInAreaTable, ::testing::ValuesIn(KeptInViewCases()),
+                         [](const auto& info) { return CaseName(info.param); });
 
 class QtWindowPlacement : public ::testing::Test {
  protected:

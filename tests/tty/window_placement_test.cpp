@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "kept_in_view_cases.h"
+
 namespace toolkit::tty {
 namespace {
 
@@ -47,6 +49,29 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"OneLineTerminal", {77, 27}, {57, 18, 13, 1}, {80, 1}, {0, 0}, {1, -18}},
         PlacementCase{"NoLinesAtAll", {77, 27}, {57, 18, 13, 1}, {80, 0}, {0, 0}, {1, -18}}),
     [](const auto& info) { return info.param.name; });
+
+// Scrolling by the rule every front end keeps a window in view by: the view
+// is the area, the part the player is at the stretch kept in it. The shared
+// table's cases stand on a window long enough to scroll over all of them, on
+// each axis in turn.
+class ShownPartKeptInView : public ::testing::TestWithParam<KeptInViewCase> {};
+
+TEST_P(ShownPartKeptInView, ScrollsAsLittleAsItTakesOnEachAxis) {
+  const KeptInViewCase& given = GetParam();
+  constexpr int kLong = 100000;
+  constexpr int kOnTheWindow = kLong / 2;
+  const int part_start = given.start + kOnTheWindow;
+  const int view_start = given.area_start + kOnTheWindow;
+  const WindowPlace across = PlaceWindow({kLong, 1}, {part_start, 0, given.length, 1}, {given.area_length, 1},
+                                         {view_start, 0});
+  EXPECT_EQ(part_start + across.origin.x, given.kept - given.area_start) << "across";
+  const WindowPlace down = PlaceWindow({1, kLong}, {0, part_start, 1, given.length}, {1, given.area_length},
+                                       {0, view_start});
+  EXPECT_EQ(part_start + down.origin.y, given.kept - given.area_start) << "down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownPartKeptInView, ::testing::ValuesIn(KeptInViewCases()),
+                         [](const auto& info) { return CaseName(info.param); });
 
 }  // namespace
 }  // namespace toolkit::tty

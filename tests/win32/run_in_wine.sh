@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: run_in_wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
+# Usage: [QUIZ_WINE_LOCALE=LOCALE] run_in_wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
 # Runs a Windows program under Wine in a private X server on a free display,
 # and stops Wine and the X server again, whatever happened. The exit status
 # is the program's.
@@ -21,6 +21,8 @@ trap cleanup EXIT
 
 start_private_xvfb "$work"
 
-# A UTF-8 locale, so that Wine reads file names with umlauts as such.
-WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8 \
+# A UTF-8 locale, so that Wine reads file names with umlauts as such; Wine
+# takes the user's display language from it. QUIZ_WINE_LOCALE chooses another
+# (de_DE.UTF-8, with LOCPATH where it was built).
+WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} LC_ALL=${QUIZ_WINE_LOCALE:-C.UTF-8} \
   wine "$@"

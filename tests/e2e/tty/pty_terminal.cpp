@@ -61,7 +61,8 @@ std::pair<int, int> TwoNumbers(const std::string& parameters) {
 
 }  // namespace
 
-PtyTerminal::PtyTerminal(const std::vector<std::string>& environment, int columns, int lines)
+PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::string>& environment, int columns,
+                         int lines)
     : cells_(static_cast<std::size_t>(columns * lines), " "), columns_(columns) {
   std::map<std::string, std::string> settings{{"PATH", "/usr/bin:/bin"},
                                               {"LANG", "C.UTF-8"},
@@ -73,7 +74,7 @@ PtyTerminal::PtyTerminal(const std::vector<std::string>& environment, int column
   }
   std::vector<std::string> entries;
   for (const auto& [name, value] : settings) entries.push_back(name + "=" + value);
-  std::vector<std::string> arguments{QUIZ_PROGRAM};
+  std::vector<std::string> arguments{program};
 
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);

@@ -1,4 +1,4 @@
-// The program on a pseudo-terminal of the test's own, with nothing in between:
+// A program on a pseudo-terminal of the test's own, with nothing in between:
 // what the test writes reaches the program in one write, as keys and clicks
 // do over a link that batches them (SSH), and every byte the program writes
 // is kept. A small screen follows those bytes for the plain terminal type the
@@ -16,9 +16,11 @@
 
 class PtyTerminal {
  public:
-  // The program's environment: PATH, TERM and TERMINFO for the plain test
-  // terminal and LANG=C.UTF-8, then `environment` (a later entry wins).
-  explicit PtyTerminal(const std::vector<std::string>& environment = {}, int columns = 100, int lines = 35);
+  // Starts `program` with this environment: PATH, TERM and TERMINFO for the
+  // plain test terminal and LANG=C.UTF-8, then `environment` (a later entry
+  // wins).
+  explicit PtyTerminal(const std::string& program, const std::vector<std::string>& environment = {},
+                       int columns = 100, int lines = 35);
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;

@@ -44,7 +44,7 @@ bool TerminalCharsets::locale_built_ = false;
 TEST_P(TerminalCharsets, CarryTheTextsInTheLocalesCharacterSet) {
   ASSERT_TRUE(locale_built_) << "localedef could not build de_DE.ISO-8859-1 (is the locales package installed?)";
   const Charset& charset = GetParam();
-  PtyTerminal terminal(charset.environment);
+  PtyTerminal terminal(QUIZ_PROGRAM, charset.environment);
   const std::string molecule = "ein " + charset.molecule;
   EXPECT_TRUE(terminal.WaitUntil([&](const std::string& output, const std::string&) {
     return output.find(molecule) != std::string::npos && output.find("Button1") != std::string::npos;

@@ -96,7 +96,7 @@ class BatchedInput : public ::testing::TestWithParam<Batch> {};
 
 TEST_P(BatchedInput, EveryKeyAndClickCounts) {
   const Batch& batch = GetParam();
-  PtyTerminal terminal;
+  PtyTerminal terminal(QUIZ_PROGRAM);
   const FirstWindow window = WaitForTheFirstWindow(terminal);
   ASSERT_TRUE(Found(window)) << window.screen;
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 // click, in both report forms; then the button. The choice and the notice are
 // what the rules make of those clicks.
 TEST(ClickStorm, EndsInTheStateTheClicksLeadTo) {
-  PtyTerminal terminal;
+  PtyTerminal terminal(QUIZ_PROGRAM);
   const FirstWindow window = WaitForTheFirstWindow(terminal);
   ASSERT_TRUE(Found(window)) << window.screen;
   const Cell title = Where(window.screen, "Form1");
@@ -205,7 +205,7 @@ class AfterAStop : public ::testing::TestWithParam<StoppedTerminal> {};
 
 TEST_P(AfterAStop, ASignalEndsTheProgramAndRestoresTheTerminal) {
   const StoppedTerminal& stopped = GetParam();
-  PtyTerminal terminal;
+  PtyTerminal terminal(QUIZ_PROGRAM);
   const FirstWindow window = WaitForTheFirstWindow(terminal);
   ASSERT_TRUE(Found(window)) << window.screen;
 

@@ -4,7 +4,9 @@
 #include <climits>
 #include <vector>
 
+#include "greeting_scenario.h"
 #include "quiz_windows.h"
+#include "refused_window_scenario.h"
 #include "remote_program.h"
 
 namespace quiz_driver {
@@ -262,6 +264,9 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"close_third_window", CloseQuestionWindow(2)},
       {"keyboard", PlayByKeyboard},
       {"mouse", PlayByMouse},
+      {"window_refused_german", ExpectRefusedWindowInGerman},
+      {"window_refused_english", ExpectRefusedWindowInEnglish},
+      {"greeting", PlayGreeting},
   };
   return kScenarios;
 }

@@ -2,23 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
+
+#include "toolkit/kept_in_view.h"
 
 namespace toolkit::qt {
 
-namespace {
-
-// On one axis: the start of a stretch of `length` at `start`, kept inside
-// [area_start, area_start + area_length).
-int KeptInStretch(int start, int length, int area_start, int area_length) {
-  return std::max(area_start, std::min(start, area_start + area_length - length));
-}
-
-}  // namespace
-
 QPoint KeptInArea(const QRect& frame, const QRect& area) {
-  return {KeptInStretch(frame.x(), frame.width(), area.x(), area.width()),
-          KeptInStretch(frame.y(), frame.height(), area.y(), area.height())};
+  return {KeptInView(frame.x(), frame.width(), area.x(), area.width()),
+          KeptInView(frame.y(), frame.height(), area.y(), area.height())};
 }
 
 QRect AvailableAreaFor(const QRect& frame) {

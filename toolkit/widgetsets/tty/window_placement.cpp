@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/kept_in_view.h"
+
 namespace toolkit::tty {
 
 namespace {
@@ -12,9 +14,10 @@ int PlaceAlong(int length, int start, int span, int visible, int& scroll) {
     scroll = 0;
     return (visible - length) / 2;
   }
-  if (start + span > scroll + visible) scroll = start + span - visible;
-  if (start < scroll) scroll = start;
-  scroll = std::clamp(scroll, 0, length - std::max(0, visible));
+  // The view moves over the window just far enough to hold the shown part,
+  // and stays on the window: both by the rule that keeps a window on a screen.
+  scroll = start - KeptInView(start - scroll, span, 0, visible);
+  scroll = KeptInView(scroll, std::max(0, visible), 0, length);
   return -scroll;
 }
 
