@@ -137,15 +137,16 @@ std::vector<Burst> Bursts() {
     bursts.push_back({"Wayland" + std::to_string(gap) + "ms", Without, gap, {}, true});
     // GNOME's own session: Xwayland beside, the program still on Wayland.
     bursts.push_back({"WaylandWithXwayland" + std::to_string(gap) + "ms", With, gap, {}, true});
+    // The session says Wayland while only X11 answers: the program plays on
+    // Xwayland, where mutter may still send the next key to the question
+    // window the notice blocks.
+    bursts.push_back({"WaylandSessionWhereOnlyXwaylandAnswers" + std::to_string(gap) + "ms", With, gap,
+                      {"WAYLAND_DISPLAY=quiz-no-such-display"}, false});
+    // The player's own choice of platform stands.
+    bursts.push_back({"XcbChosenInAWaylandSession" + std::to_string(gap) + "ms", With, gap, {"QT_QPA_PLATFORM=xcb"}, false});
   }
-  // The session says Wayland while only X11 answers, and the reverse. On
-  // Xwayland the next key is sent 150 ms after Button1's: sooner, mutter
-  // still sends it to the question window, which the notice blocks, and Qt
-  // drops it (an open fault, see the README's "Desktops").
-  bursts.push_back({"WaylandSessionWhereOnlyXwaylandAnswers", With, 150, {"WAYLAND_DISPLAY=quiz-no-such-display"}, false});
+  // And the reverse: the session says X11 while only Wayland answers.
   bursts.push_back({"X11SessionWhereOnlyWaylandAnswers", Without, 10, {"XDG_SESSION_TYPE=x11", "DISPLAY=:59999"}, true});
-  // The player's own choice of platform stands.
-  bursts.push_back({"XcbChosenInAWaylandSession", With, 150, {"QT_QPA_PLATFORM=xcb"}, false});
   return bursts;
 }
 
