@@ -137,9 +137,12 @@ std::vector<Burst> Bursts() {
     bursts.push_back({"Wayland" + std::to_string(gap) + "ms", Without, gap, {}, true});
     // GNOME's own session: Xwayland beside, the program still on Wayland.
     bursts.push_back({"WaylandWithXwayland" + std::to_string(gap) + "ms", With, gap, {}, true});
-    // The session says Wayland while only X11 answers: the program plays on
-    // Xwayland, where mutter may still send the next key to the question
-    // window the notice blocks.
+  }
+  // The program on Xwayland: the session says Wayland while only X11
+  // answers, or the player chose X11. A key typed 0 or 10 ms after Button1's
+  // is lost there in most runs before it reaches the program at all (an
+  // open fault, see the README's "Desktops"); 40 ms and later it arrives.
+  for (const int gap : {40, 150}) {
     bursts.push_back({"WaylandSessionWhereOnlyXwaylandAnswers" + std::to_string(gap) + "ms", With, gap,
                       {"WAYLAND_DISPLAY=quiz-no-such-display"}, false});
     // The player's own choice of platform stands.
