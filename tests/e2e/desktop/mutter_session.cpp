@@ -190,11 +190,15 @@ void MutterSession::PressKeys(const std::vector<TimedKey>& keys) {
   }
 }
 
-void MutterSession::ClickAt(int x, int y) {
+void MutterSession::MovePointerTo(int x, int y) {
   // Without a screen cast there is no absolute pointer: the pointer is
   // pushed into the monitor's top-left corner first, then moved from there.
   Call("NotifyPointerMotionRelative", g_variant_new("(dd)", -100000.0, -100000.0));
   Call("NotifyPointerMotionRelative", g_variant_new("(dd)", static_cast<double>(x), static_cast<double>(y)));
+}
+
+void MutterSession::ClickAt(int x, int y) {
+  MovePointerTo(x, y);
   Call("NotifyPointerButton", g_variant_new("(ib)", kLeftButton, TRUE));
   Call("NotifyPointerButton", g_variant_new("(ib)", kLeftButton, FALSE));
 }

@@ -56,6 +56,8 @@ class MutterSession {
     int delay_ms;
   };
   void PressKeys(const std::vector<TimedKey>& keys);
+  // The pointer moved to a point of the virtual monitor.
+  void MovePointerTo(int x, int y);
   // The pointer moved to a point of the virtual monitor, and clicked there.
   void ClickAt(int x, int y);
 

@@ -1,5 +1,6 @@
 #include "wayland_toplevels.h"
 
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -10,6 +11,10 @@ namespace {
 
 // A request the client sent: "-> xdg_toplevel@21.set_title("Form1")".
 const std::regex kRequest(R"(-> (xdg_\w+@\d+)\.(\w+)\((.*)\)\s*$)");
+
+// An event the compositor sent: "wl_pointer@3.enter(2, wl_surface@23, 66.0, 47.0)"
+// or "wl_pointer@3.motion(2103734, 66.0, 47.0)".
+const std::regex kPointerPlace(R"(\] wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([-\d.]+), ([-\d.]+)\))");
 
 }  // namespace
 
@@ -60,6 +65,20 @@ std::vector<std::string> AppIds(const std::string& wayland_log) {
     ids.push_back((*match)[1]);
   }
   return ids;
+}
+
+int PointerReports(const std::string& wayland_log) {
+  return static_cast<int>(std::distance(std::sregex_iterator(wayland_log.begin(), wayland_log.end(), kPointerPlace),
+                                        std::sregex_iterator()));
+}
+
+std::optional<SurfacePoint> LastPointerPlace(const std::string& wayland_log) {
+  std::optional<SurfacePoint> last;
+  for (auto match = std::sregex_iterator(wayland_log.begin(), wayland_log.end(), kPointerPlace);
+       match != std::sregex_iterator(); ++match) {
+    last = SurfacePoint{std::stod((*match)[1]), std::stod((*match)[2])};
+  }
+  return last;
 }
 
 }  // namespace desktop_e2e

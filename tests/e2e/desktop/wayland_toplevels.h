@@ -1,8 +1,10 @@
 // The program's desktop windows as its side of the Wayland conversation
 // (WAYLAND_DEBUG=client) names them: which window it made transient for
-// which, and the app_id it gave them.
+// which, the app_id it gave them, and where the compositor said the pointer
+// was over them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,5 +21,16 @@ std::vector<TransientWindow> TransientWindows(const std::string& wayland_log);
 
 // The app_ids given to toplevels, in order.
 std::vector<std::string> AppIds(const std::string& wayland_log);
+
+struct SurfacePoint {
+  double x;
+  double y;
+};
+
+// How many times the compositor has told the program where the pointer is
+// (wl_pointer enter and motion), and where it said last, in the coordinates
+// of the surface the pointer is over.
+int PointerReports(const std::string& wayland_log);
+std::optional<SurfacePoint> LastPointerPlace(const std::string& wayland_log);
 
 }  // namespace desktop_e2e

@@ -7,14 +7,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "accessibility_bus.h"
 #include "background_process.h"
 #include "quiz_windows.h"
+#include "scratch_directory.h"
 #include "x_session.h"
 
 namespace {
@@ -25,10 +30,14 @@ constexpr double kStartSeconds = 20;
 constexpr double kStepSeconds = 10;
 constexpr const char* kDesktopId = "de.quizprogramm.Quiz";
 constexpr const char* kStartupId = "quiz-launch-1_TIME0";
+constexpr const char* kOpenboxSettings = "/etc/xdg/openbox/rc.xml";
 
 struct WindowManager {
   std::string name;
   std::vector<std::string> command;
+  // Openbox's own settings with one part replaced: {part, replacement}.
+  std::pair<std::string, std::string> setting = {};
+  bool keeps_stored_places = true;
   friend void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.name; }
 };
 
@@ -36,6 +45,25 @@ const std::vector<WindowManager> kManagers = {
     {"Openbox", {"openbox", "--sm-disable"}},
     {"MutterX11", {"mutter", "--x11", "--replace", "--sm-disable"}},
 };
+
+// Window managers that go against what the program asks for.
+const std::vector<WindowManager> kStubbornManagers = {
+    {"OpenboxFocusingNoNewWindow",
+     {"openbox", "--sm-disable"},
+     {"<focusNew>yes</focusNew>", "<focusNew>no</focusNew>"}},
+    {"OpenboxPuttingEveryWindowInTheMiddle",
+     {"openbox", "--sm-disable"},
+     {"<applications>",
+      R"(<applications><application class="*"><position force="yes"><x>center</x><y>center</y></position></application>)"},
+     false},
+};
+
+std::string FileContents(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
 
 bool WaitUntil(const std::function<bool()>& done, double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
@@ -52,7 +80,18 @@ class WindowManagerQuiz : public ::testing::TestWithParam<WindowManager> {
     // Mutter wants a session bus; the test's own is private.
     ASSERT_TRUE(bus.Ready()) << bus.Problem();
     ASSERT_TRUE(session.Ready()) << "could not start Xvfb";
-    manager.Start(GetParam().command, {"DISPLAY=" + session.DisplayName(), "WAYLAND_DISPLAY"}, "");
+    std::vector<std::string> command = GetParam().command;
+    const auto& [part, replacement] = GetParam().setting;
+    if (!part.empty()) {
+      std::string settings = FileContents(kOpenboxSettings);
+      const std::size_t at = settings.find(part);
+      ASSERT_NE(at, std::string::npos) << kOpenboxSettings << " has no " << part;
+      settings.replace(at, part.size(), replacement);
+      ASSERT_TRUE(settings_dir.Made());
+      std::ofstream(settings_dir.PathOf("rc.xml")) << settings;
+      command.insert(command.end(), {"--config-file", settings_dir.PathOf("rc.xml")});
+    }
+    manager.Start(command, {"DISPLAY=" + session.DisplayName(), "WAYLAND_DISPLAY"}, "");
     ASSERT_TRUE(WaitUntil([&] { return session.WindowManagerRuns() || !manager.Running(); }, kStartSeconds) &&
                 manager.Running())
         << GetParam().name << " did not start";
@@ -92,8 +131,29 @@ class WindowManagerQuiz : public ::testing::TestWithParam<WindowManager> {
     session.ClickAt(geometry.x + button.left + button.width / 2, geometry.y + button.top + button.height / 2);
   }
 
+  // Button1 of the question window `index` clicked: the notice, once it has
+  // the keyboard.
+  std::optional<Window> OpenNotice(Window question, std::size_t index) {
+    ClickButton1(question, index);
+    const auto notice = session.WaitForWindow("project1", kStepSeconds);
+    EXPECT_TRUE(notice.has_value()) << "no notice";
+    if (!notice || !WaitUntil([&] { return session.HasFocus(*notice); }, kStepSeconds)) {
+      ADD_FAILURE() << "the notice never had the keyboard";
+      return std::nullopt;
+    }
+    return notice;
+  }
+
+  // A click on an empty spot of the window, where the player's click gives
+  // it the keyboard if the window manager did not.
+  void ClickEmptySpot(Window window) {
+    const x11_e2e::Geometry client = session.ClientGeometry(window);
+    session.ClickAt(client.x + 8, client.y + client.height - 8);
+  }
+
   atspi_e2e::AccessibilityBus& bus = atspi_e2e::AccessibilityBus::ForThisTest();
   x11_e2e::XSession session;
+  e2e::ScratchDirectory settings_dir{"quiz-window-manager"};
   e2e::BackgroundProcess manager;
 };
 
@@ -128,11 +188,9 @@ TEST_P(WindowManagerQuiz, NoticeStaysOverItsWindowAndAClickBehindItHandsTheKeysB
     SCOPED_TRACE(kWindows[i].caption);
     const Window question = WaitForQuestion(i);
     ASSERT_NE(question, 0u);
-    ClickButton1(question, i);
-    const auto notice = session.WaitForWindow("project1", kStepSeconds);
-    ASSERT_TRUE(notice.has_value()) << "no notice";
+    const auto notice = OpenNotice(question, i);
+    ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(session.TransientFor(*notice), question) << "the notice is not transient for its window";
-    ASSERT_TRUE(WaitUntil([&] { return session.HasFocus(*notice); }, kStepSeconds)) << "the notice has no keyboard";
     // Placed over its window: the notice's middle lies inside the window.
     const x11_e2e::Geometry over = session.FrameGeometry(*notice);
     const x11_e2e::Geometry under = session.FrameGeometry(question);
@@ -142,18 +200,29 @@ TEST_P(WindowManagerQuiz, NoticeStaysOverItsWindowAndAClickBehindItHandsTheKeysB
                 middle_y < under.y + under.height)
         << "the notice at " << over.x << "," << over.y << " is not over its window at " << under.x << "," << under.y;
 
-    // A click on an empty spot of the question window, then Return.
-    const x11_e2e::Geometry client = session.ClientGeometry(question);
-    session.ClickAt(client.x + 8, client.y + client.height - 8);
-    // The window manager and the program answer the click in turn (the
-    // window manager may first give the question window the keyboard); a
-    // player types once the notice has it back.
-    static_cast<void>(WaitUntil([&] { return !session.HasFocus(*notice); }, 1));
-    ASSERT_TRUE(WaitUntil([&] { return session.HasFocus(*notice); }, kStepSeconds))
-        << "a click on the question window did not hand the keyboard back to the notice";
+    // A click on an empty spot of the question window, then Return at once.
+    ClickEmptySpot(question);
     session.PressKey(XK_Return);
     EXPECT_TRUE(WaitUntil([&] { return !session.FindWindow("project1"); }, kStepSeconds))
         << "Return after a click on the question window did not dismiss the notice";
+    if (HasFailure()) return;
+  }
+}
+
+// The window switcher (or anything else) hands the question window the
+// keyboard while the notice is open, and the player types at once: the key
+// comes to the program addressed to the question window, before the notice
+// can have taken the keyboard back.
+TEST_P(WindowManagerQuiz, AKeyTypedIntoTheQuestionWindowBehindTheNoticeDismissesIt) {
+  for (std::size_t i = 0; i < kWindows.size(); ++i) {
+    SCOPED_TRACE(kWindows[i].caption);
+    const Window question = WaitForQuestion(i);
+    ASSERT_NE(question, 0u);
+    ASSERT_TRUE(OpenNotice(question, i).has_value());
+    session.GiveFocus(question);
+    session.PressKey(XK_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return !session.FindWindow("project1"); }, kStepSeconds))
+        << "Escape typed into the question window did not dismiss the notice";
     if (HasFailure()) return;
   }
 }
@@ -177,8 +246,45 @@ TEST_P(WindowManagerQuiz, EachWindowAtItsStoredPlaceInsideItsFrameWithTheDesktop
   }
 }
 
-
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowManagerQuiz, ::testing::ValuesIn(kManagers),
+                         [](const auto& info) { return info.param.name; });
+
+// The quiz plays on under a window manager that goes against it, with the
+// keyboard and the clicks a player makes to type into a window the window
+// manager did not give the keyboard; the Enter right after Button1's still
+// dismisses the notice, wherever the window manager sent it.
+using StubbornWindowManagerQuiz = WindowManagerQuiz;
+
+TEST_P(StubbornWindowManagerQuiz, KeyboardGamePlaysOnWithNoKeyLost) {
+  const auto take_keyboard = [&](Window window) {
+    if (!WaitUntil([&] { return session.HasFocus(window); }, 1)) ClickEmptySpot(window);
+    return WaitUntil([&] { return session.HasFocus(window); }, kStepSeconds);
+  };
+  for (std::size_t i = 0; i < kWindows.size(); ++i) {
+    SCOPED_TRACE(kWindows[i].caption);
+    std::optional<Window> question;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (question = session.FindWindow(kWindows[i].caption)) && !session.FindWindow("project1"); },
+        kStepSeconds))
+        << "the window never showed alone\n" << session.ProgramErrors();
+    if (!GetParam().keeps_stored_places) {
+      const x11_e2e::Geometry frame = session.FrameGeometry(*question);
+      EXPECT_FALSE(frame.x == kWindows[i].bounds.left && frame.y == kWindows[i].bounds.top)
+          << "the window manager kept the stored place after all";
+    }
+    ASSERT_TRUE(take_keyboard(*question)) << "not even a click gave the window the keyboard";
+    session.PressKeys({{XK_space, 0}, {XK_Tab, 0}, {XK_Return, 0}, {XK_Return, 10}});
+  }
+  const auto result = session.WaitForWindow("Form1", kStepSeconds);
+  ASSERT_TRUE(result.has_value()) << "no result view\n" << session.ProgramErrors();
+  ASSERT_TRUE(take_keyboard(*result)) << "the result view never took the keyboard";
+  session.PressKeyWith(XK_Alt_L, XK_F4);
+  const auto status = session.WaitForExit(kStepSeconds);
+  ASSERT_TRUE(status.has_value()) << "Alt+F4 on the result view did not end the program";
+  EXPECT_EQ(*status, 0) << session.ProgramErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(StubbornWindowManagers, StubbornWindowManagerQuiz, ::testing::ValuesIn(kStubbornManagers),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -267,6 +267,11 @@ void XSession::RequestClose(Window window) {
   Sync();
 }
 
+void XSession::GiveFocus(Window window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  Sync();
+}
+
 void XSession::ClickAt(int x, int y) {
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
   Sync();

@@ -69,6 +69,9 @@ class XSession {
 
   // What a window manager does when the player clicks the close box.
   void RequestClose(Window window);
+  // What a window manager or its window switcher does to hand a window the
+  // keyboard: the X server sends keys there from now on.
+  void GiveFocus(Window window);
   // A real pointer click at a point of the screen.
   void ClickAt(int x, int y);
   void DoubleClickAt(int x, int y);

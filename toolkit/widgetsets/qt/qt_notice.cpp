@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qt_display_guard.h"
+#include "qt_notice_x11_keys.h"
 
 namespace toolkit::qt {
 
@@ -125,6 +126,10 @@ void RunNotice(QMessageBox& notice) {
   notice.show();
   WaitUntilShown(notice);
   keeper.HandOver();
+  // On X, keys the server sends to a question window while the notice is
+  // open (a window manager gave that window the keyboard for a moment, or
+  // never gave it to the notice): Qt would drop them before the keeper saw them.
+  const X11KeysToNotice keys_on_x11(notice);
   // A notice dismissed while it opened (a test driver's click) is done.
   if (notice.isVisible()) RunEventLoop([&until_hidden] { return until_hidden.exec(); });
 }
