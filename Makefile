@@ -94,7 +94,8 @@ package: package-builds web
 # for the README.
 screenshots: package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
-	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots
+	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots openbox
+	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots mutter
 	bash scripts/install-node-modules.sh
 	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 

@@ -31,7 +31,8 @@ function pageOfSize(page) {
     addEventListener() {},
     getElementById() { return null; },
   };
-  const context = {document, fetch() { return new Promise(() => {}); }, console};
+  // No translations: the page's own words stay English.
+  const context = {document, quizWords: {}, fetch() { return new Promise(() => {}); }, console};
   vm.runInNewContext(readFileSync(loadScript, 'utf8'), context, {filename: loadScript});
   return context.quizLoad;
 }
