@@ -4,11 +4,10 @@
 // program places them, the program takes them over with the press made
 // there, and Tab, keys and clicks reach the button.
 import assert from 'node:assert/strict';
-import {readFile} from 'node:fs/promises';
 import {after, before, describe, it} from 'node:test';
 
 import {siteFolder, startBrowser} from './support/quiz_page.mjs';
-import {serveFolder} from './support/static_server.mjs';
+import {serveHoldingBack} from './support/static_server.mjs';
 
 // The description's places in the group's client area, which starts
 // (300 - 296) / 2 = 2 pixels right of the group's frame and 220 - 200 - 2 =
@@ -16,19 +15,8 @@ import {serveFolder} from './support/static_server.mjs';
 const kInner = {left: 142, top: 148, width: 120, height: 32};
 const kNoteCorner = {left: 142, top: 98};
 
-// Serves the site with the program's WebAssembly held back until `release()`.
-async function heldBackSite() {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const server = await serveFolder(siteFolder(), {
-    async deliver(path, file) {
-      if (path !== '/grouped_window.wasm') return undefined;
-      await held;
-      return {body: await readFile(file)};
-    },
-  });
-  return {url: server.url, release, async close() { release(); await server.close(); }};
-}
+// The site with the program's WebAssembly held back until `release()`.
+const heldBackSite = () => serveHoldingBack(siteFolder(), '/grouped_window.wasm');
 
 // Where the label and the button inside the group lie, from the group's
 // frame, and the lowest answer's bottom.

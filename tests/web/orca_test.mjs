@@ -6,13 +6,12 @@
 // Orca's private X server, as a player's browser shows it on the desktop.
 // Once more on a slow connection, where the player reaches the first window,
 // written into the page, before the program has arrived.
-import {readFile} from 'node:fs/promises';
 import {after, before, describe, it} from 'node:test';
 import {chromium} from 'playwright-core';
 
 import {gameSteps, playByEar} from '../orca/support/game_by_ear.mjs';
 import {OrcaSession, required} from '../orca/support/orca_session.mjs';
-import {serveFolder} from './support/static_server.mjs';
+import {serveFolder, serveHoldingBack} from './support/static_server.mjs';
 
 describe('Orca in Chromium', () => {
   let orca;
@@ -48,15 +47,7 @@ describe('Orca in Chromium', () => {
   });
 
   it('names the written window while the program is held back, and plays on once it takes over', async () => {
-    let release;
-    const held = new Promise((resolve) => { release = resolve; });
-    const slow = await serveFolder(required('QUIZ_WEB_SITE'), {
-      async deliver(path, file) {
-        if (path !== '/project1.wasm') return undefined;
-        await held;
-        return {body: await readFile(file)};
-      },
-    });
+    const slow = await serveHoldingBack(required('QUIZ_WEB_SITE'), '/project1.wasm');
     try {
       const page = await browser.newPage({locale: 'de-DE'});
       await page.goto(slow.url);
@@ -67,7 +58,7 @@ describe('Orca in Chromium', () => {
       await written.locator('.answer input').first().focus();
       const [appears, ...rest] = steps();
       await orca.hear(appears.hear);
-      release();
+      slow.release();
       await written.waitFor({state: 'detached'});
       // The program goes on from there: the answer chosen, Button1, the
       // notice and Form2. (Orca may then be in browse or in focus mode, in
@@ -77,7 +68,6 @@ describe('Orca in Chromium', () => {
       await playByEar(orca, rest.slice(0, throughForm2));
       await page.close();
     } finally {
-      release();
       await slow.close();
     }
   });

@@ -4,31 +4,16 @@
 // very same elements, with what the player did on them: the answer, the
 // focus and each press, once and in order, judged by the program.
 import assert from 'node:assert/strict';
-import {readFile} from 'node:fs/promises';
 import {after, before, describe, it} from 'node:test';
 
 import {assertNoAxeViolations} from './support/axe.mjs';
 import {assertNoOverlap, visibleTexts} from './support/page_texts.mjs';
 import {kProgramName, siteFolder, startBrowser} from './support/quiz_page.mjs';
-import {serveFolder} from './support/static_server.mjs';
+import {serveHoldingBack} from './support/static_server.mjs';
 
-// Serves the site with project1.wasm held back until `release()`, and
+// The site with the program's WebAssembly held back until `release()`, and
 // index.html as `rewrite` makes it from its text.
-async function heldBackSite(rewrite = (page) => page) {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const server = await serveFolder(siteFolder(), {
-    async deliver(path, file) {
-      if (path === '/project1.wasm') {
-        await held;
-        return {body: await readFile(file)};
-      }
-      if (path === '/index.html') return {body: rewrite(await readFile(file, 'utf8'))};
-      return undefined;
-    },
-  });
-  return {url: server.url, release, async close() { release(); await server.close(); }};
-}
+const heldBackSite = (rewrite) => serveHoldingBack(siteFolder(), '/project1.wasm', rewrite);
 
 const written = (quiz) => quiz.page.locator('.window[data-written]');
 const answer = (window, index) => window.locator('.answer').nth(index);

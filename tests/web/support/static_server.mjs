@@ -50,3 +50,23 @@ export function serveFolder(folder, {types = {}, deliver = async () => undefined
     }));
   });
 }
+
+// The site in `folder` with its WebAssembly (`wasm`, a path such as
+// '/project1.wasm') held back until `release()`, as on a slow connection,
+// and index.html as `rewrite` makes it from its text. Resolves to
+// {url, release(), close()}.
+export async function serveHoldingBack(folder, wasm, rewrite = (page) => page) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const server = await serveFolder(folder, {
+    async deliver(path, file) {
+      if (path === wasm) {
+        await held;
+        return {body: await readFile(file)};
+      }
+      if (path === '/index.html') return {body: rewrite(await readFile(file, 'utf8'))};
+      return undefined;
+    },
+  });
+  return {url: server.url, release, async close() { release(); await server.close(); }};
+}
