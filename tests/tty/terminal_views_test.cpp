@@ -12,7 +12,9 @@
 #include "control_view.h"
 #include "form_view.h"
 #include "grouped_window.h"
+#include "hint_line.h"
 #include "input_decoder.h"
+#include "radio_group_view.h"
 #include "text.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
@@ -87,7 +89,7 @@ TEST_F(WindowOnViews, KeysGoToTheFocusedControlsView) {
   PressKey(*window_, ' ');
   EXPECT_EQ(clicks_, 2);
   EXPECT_EQ(group_->ItemIndex(), 1);
-  EXPECT_NE(window_->ViewFor(*button_)->KeysHint(), window_->ViewFor(*group_)->KeysHint());
+  EXPECT_NE(WindowHint(window_->ViewFor(*button_), false, 80), WindowHint(window_->ViewFor(*group_), false, 80));
 }
 
 // The arrows point at the answer clicked, even at the one already chosen,
@@ -131,6 +133,61 @@ TEST_F(WindowOnViews, AClickGoesByTheLayoutLastDrawn) {
   EXPECT_EQ(clicks_, 1);
   ClickOn(PlaceOf(button_).text);
   EXPECT_EQ(clicks_, 2);
+}
+
+// The terminal's cursor, in the area's cells, stands inside the mark of the
+// answer the arrows point at, or on the button's caption, wherever the window
+// is placed or scrolled: a magnifier or braille line that follows it finds
+// the player's place.
+TEST_F(WindowOnViews, TheCursorStandsOnTheFocusedControl) {
+  const auto on_screen = [this](const CellRect& cells) {
+    return cells.Moved(window_->Origin().x, window_->Origin().y);
+  };
+  const auto expect_in_mark = [&](int answer) {
+    const CellRect line = on_screen(PlaceOf(group_).answers.at(answer));
+    EXPECT_EQ(window_->CursorCell(), (TPoint{line.col + kMarkInside, line.row})) << "answer " << answer;
+  };
+  const auto expect_on_caption = [&] {
+    const CellRect face = on_screen(PlaceOf(button_).text);
+    const int caption_start = face.col + (face.width - TextWidth(button_->Caption())) / 2;
+    EXPECT_EQ(window_->CursorCell(), (TPoint{caption_start, face.row}));
+  };
+  for (const TSize area : {kTerminalArea, TSize{132, 43}, TSize{20, 6}}) {
+    SCOPED_TRACE(testing::Message() << area.width << " x " << area.height);
+    window_->SetFocus(group_);
+    group_->SetItemIndex(0);
+    window_->LayOutIn(area);
+    expect_in_mark(0);
+    PressKey(*window_, kKeyDown);
+    PressKey(*window_, kKeyDown);
+    window_->LayOutIn(area);
+    expect_in_mark(2);
+    PressKey(*window_, '\t');
+    window_->LayOutIn(area);
+    expect_on_caption();
+    ClickOnAnswer(1);
+    window_->LayOutIn(area);
+    expect_in_mark(1);
+  }
+}
+
+TEST_F(WindowOnViews, TheCursorFindsTheRevealedLabelWhereTheFocusIsScrolledAway) {
+  TLabel& label = Add<TLabel>(form_);
+  label.SetBounds({8, 150, 100, 10});
+  label.SetCaption("Sie haben 3 Punkte erreicht!");
+  constexpr TSize kSmallArea{20, 5};
+  window_->LayOutIn(kSmallArea);
+  label.SetCaption("Sie haben 2 Punkte erreicht!");  // reveals it
+  window_->LayOutIn(kSmallArea);
+  const CellRect text = PlaceOf(&label).text.Moved(window_->Origin().x, window_->Origin().y);
+  EXPECT_EQ(window_->CursorCell(), (TPoint{text.col, text.row}));
+
+  // Nothing that shows takes the keys, and the label has had its turn.
+  PressKey(*window_, kKeyDown);
+  group_->SetVisible(false);
+  button_->SetVisible(false);
+  window_->LayOutIn(kSmallArea);
+  EXPECT_EQ(window_->CursorCell(), std::nullopt);
 }
 
 // A control whose peer goes (it leaves the window) leaves the window's

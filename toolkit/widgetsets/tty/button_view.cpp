@@ -25,15 +25,24 @@ void ButtonView::LayOut(ControlPlace& place, const CellScale& /*scale*/) const {
                 1};
 }
 
+int ButtonView::CaptionOffset(const ControlPlace& place) const {
+  const int inside = place.text.width - 2;
+  return 1 + (inside - TextWidth(CaptionText(button_.Caption()))) / 2;
+}
+
 void ButtonView::Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const {
   const std::wstring caption = CaptionText(button_.Caption());
   const int inside = place.text.width - 2;
-  const int before = (inside - TextWidth(caption)) / 2;
+  const int before = CaptionOffset(place) - 1;
   const int after = inside - TextWidth(caption) - before;
   const std::wstring face = L"[" + std::wstring(before, L' ') + caption + std::wstring(after, L' ') + L"]";
   attr_t attributes = focused ? A_REVERSE : A_NORMAL;
   if (!button_.Enabled()) attributes |= A_DIM;
   canvas.Put(place.text.col, place.text.row, face, attributes);
+}
+
+TPoint ButtonView::CursorCell(const ControlPlace& place) const {
+  return {place.text.col + CaptionOffset(place), place.text.row};
 }
 
 void ButtonView::PressKey(int key) {
@@ -47,8 +56,10 @@ bool ButtonView::Click(const ControlPlace& place, int col, int row) {
   return true;
 }
 
-std::wstring ButtonView::KeysHint() const {
-  return WideText(Tr("Enter/Space: press the button  Tab: next  Ctrl+W: close window"));
+// Pressing is what the button is there for; Tab back to the answers a click
+// finds as well, and closing ranks last.
+std::vector<KeyHint> ButtonView::KeysHints() const {
+  return {{WideText(Tr("Enter/Space: press the button")), HintNeed::kMost}, NextControlHint(), CloseWindowHint()};
 }
 
 }  // namespace toolkit::tty

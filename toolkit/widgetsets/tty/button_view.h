@@ -27,12 +27,17 @@ class ButtonView : public ControlPeer, public ControlView {
   void Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const override;
 
   bool TakesFocus() const override { return true; }
-  std::wstring KeysHint() const override;
+  std::vector<KeyHint> KeysHints() const override;
+  // On the caption's first letter.
+  TPoint CursorCell(const ControlPlace& place) const override;
 
   void PressKey(int key) override;
   bool Click(const ControlPlace& place, int col, int row) override;
 
  private:
+  // Cells from the start of the face to the caption, which is centred.
+  int CaptionOffset(const ControlPlace& place) const;
+
   TButton& button_;
 };
 

@@ -13,6 +13,6 @@ ControlView::~ControlView() {
   if (window_ != nullptr) window_->Forget(*this);
 }
 
-std::wstring ControlView::KeysHint() const { return NoFocusHint(); }
+std::vector<KeyHint> ControlView::KeysHints() const { return NoFocusHints(); }
 
 }  // namespace toolkit::tty

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "canvas.h"
 #include "cell_geometry.h"
+#include "hint_line.h"
+#include "toolkit/types.h"
 #include "window_layout.h"
 
 namespace toolkit {
@@ -55,11 +58,16 @@ class ControlView {
 
   // Whether Tab stops at it, while it is showing and enabled.
   virtual bool TakesFocus() const { return false; }
-  // What the keys do while it has the focus, as the hint line says it.
-  virtual std::wstring KeysHint() const;
+  // What the keys do while it has the focus, as the hint line says it, in
+  // the order the line shows them.
+  virtual std::vector<KeyHint> KeysHints() const;
   // The part of it that a window larger than the terminal scrolls into view
   // while it has the focus.
   virtual CellRect FocusArea(const ControlPlace& place) const { return place.rect; }
+  // The cell, in the window's cells, that the terminal's cursor stands on
+  // while it has the focus: screen magnifiers and braille displays follow
+  // the cursor to find where the player is.
+  virtual TPoint CursorCell(const ControlPlace& place) const { return {place.text.col, place.text.row}; }
 
   // A key while it has the focus; the window keeps Tab and the close key.
   virtual void PressKey(int /*key*/) {}

@@ -85,7 +85,21 @@ void FormView::LayOutIn(TSize area) {
   const WindowPlace place = PlaceWindow(size, shown_part, area, scroll_);
   scroll_ = place.scroll;
   origin_ = place.origin;
+  area_ = area;
   clipped_ = size.width > area.width || size.height > area.height;
+}
+
+std::optional<TPoint> FormView::CursorCell() {
+  const auto in_area = [this](TPoint cell) -> std::optional<TPoint> {
+    const TPoint on_screen{cell.x + origin_.x, cell.y + origin_.y};
+    const bool shows = on_screen.x >= 0 && on_screen.x < area_.width && on_screen.y >= 0 && on_screen.y < area_.height;
+    return shows ? std::optional(on_screen) : std::nullopt;
+  };
+  if (const ControlPlace* place = layout_.Find(Focused())) {
+    if (const auto cell = in_area(place->view->CursorCell(*place))) return cell;
+  }
+  if (const ControlPlace* revealed = layout_.Find(revealed_)) return in_area({revealed->text.col, revealed->text.row});
+  return std::nullopt;
 }
 
 void FormView::Forget(const ControlView& view) { std::erase(views_, &view); }

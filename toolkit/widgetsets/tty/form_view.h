@@ -5,6 +5,7 @@
 // clicks are tested against until it is drawn again.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "toolkit/widgetset.h"
@@ -70,6 +71,11 @@ class FormView : public FormPeer {
   TPoint Origin() const { return origin_; }
   // Larger than the area it was laid out in.
   bool Clipped() const { return clipped_; }
+  // Where the terminal's cursor stands, in the cells of the area the window
+  // was last laid out in: on the focused control; where that is scrolled
+  // away to reveal a label, at the start of that label; nowhere where
+  // neither shows.
+  std::optional<TPoint> CursorCell();
 
   // The views of the controls inside the window, which join as they are made
   // and leave as they go.
@@ -92,6 +98,7 @@ class FormView : public FormPeer {
   TPoint scroll_;
   WindowLayout layout_;
   TPoint origin_;
+  TSize area_;
   bool clipped_ = false;
 };
 

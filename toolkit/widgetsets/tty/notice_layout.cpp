@@ -111,4 +111,6 @@ NoticeLayout LayOutNotice(const NoticeText& notice, TSize area) {
   return layout;
 }
 
+TPoint NoticeCursorCell(const NoticeLayout& layout) { return {layout.ok.col + kOkCaptionOffset, layout.ok.row}; }
+
 }  // namespace toolkit::tty

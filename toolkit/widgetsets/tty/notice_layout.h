@@ -36,6 +36,10 @@ struct NoticeLayout {
 
 NoticeLayout LayOutNotice(const NoticeText& notice, TSize area);
 
+// The cell the terminal's cursor stands on while the notice shows: OK's
+// first letter, on the one control that takes the keys.
+TPoint NoticeCursorCell(const NoticeLayout& layout);
+
 // `text` cut to `width` cells, its end replaced by "…" where it was cut.
 std::wstring Shortened(std::wstring_view text, int width);
 
@@ -43,5 +47,6 @@ std::wstring Shortened(std::wstring_view text, int width);
 std::vector<std::wstring> BrokenIntoLines(std::wstring_view text, int width);
 
 inline constexpr std::wstring_view kOkButton = L"[ OK ]";
+inline constexpr int kOkCaptionOffset = 2;
 
 }  // namespace toolkit::tty

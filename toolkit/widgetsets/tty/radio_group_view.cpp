@@ -80,6 +80,11 @@ CellRect RadioGroupView::FocusArea(const ControlPlace& place) const {
   return place.rect;
 }
 
+TPoint RadioGroupView::CursorCell(const ControlPlace& place) const {
+  const CellRect area = FocusArea(place);
+  return {area.col + kMarkInside, area.row};
+}
+
 void RadioGroupView::PressKey(int key) {
   if (key == kKeyUp || key == kKeyLeft) PointAt(pointed_at_ - 1);
   if (key == kKeyDown || key == kKeyRight) PointAt(pointed_at_ + 1);
@@ -100,8 +105,14 @@ bool RadioGroupView::Click(const ControlPlace& place, int col, int row) {
   return false;
 }
 
-std::wstring RadioGroupView::KeysHint() const {
-  return WideText(Tr("Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window"));
+// Space is the one key that chooses, and no player guesses it (Enter is the
+// usual guess); the arrows are what a player tries first on a list with one
+// answer lit. Tab, to the button, a click finds as well; closing ranks last.
+std::vector<KeyHint> RadioGroupView::KeysHints() const {
+  return {{WideText(Tr("Up/Down: answer")), HintNeed::kMore},
+          {WideText(Tr("Space: choose")), HintNeed::kMost},
+          NextControlHint(),
+          CloseWindowHint()};
 }
 
 }  // namespace toolkit::tty

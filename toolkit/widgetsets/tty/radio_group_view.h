@@ -19,6 +19,8 @@ namespace toolkit::tty {
 
 inline constexpr std::wstring_view kChosenMark = L"(•) ";
 inline constexpr std::wstring_view kOpenMark = L"( ) ";
+// The cell inside the mark, from the mark's start.
+inline constexpr int kMarkInside = 1;
 
 class RadioGroupView : public RadioGroupPeer, public ControlView {
  public:
@@ -35,9 +37,11 @@ class RadioGroupView : public RadioGroupPeer, public ControlView {
   void Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const override;
 
   bool TakesFocus() const override { return true; }
-  std::wstring KeysHint() const override;
+  std::vector<KeyHint> KeysHints() const override;
   // The answer the arrow keys point at.
   CellRect FocusArea(const ControlPlace& place) const override;
+  // Inside the mark of the answer the arrow keys point at.
+  TPoint CursorCell(const ControlPlace& place) const override;
 
   void PressKey(int key) override;
   bool Click(const ControlPlace& place, int col, int row) override;

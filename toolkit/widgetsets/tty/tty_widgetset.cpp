@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <optional>
 #include <string>
 
 #include "control_view.h"
@@ -23,6 +24,18 @@ bool IsLeftPress(const InputEvent& event) { return event.kind == InputEvent::Kin
 
 bool PressedAt(const InputEvent& event, const CellRect& rect) {
   return IsLeftPress(event) && rect.Contains(event.col, event.row);
+}
+
+// The terminal's cursor goes to `cell`, or out of sight for none. It stands
+// still where it is told to, so that whatever follows it (a magnifier, a
+// braille line) finds where the player is.
+void PlaceCursor(std::optional<TPoint> cell, TSize area) {
+  if (cell && cell->x >= 0 && cell->x < area.width && cell->y >= 0 && cell->y < area.height) {
+    move(cell->y, cell->x);
+    curs_set(1);
+  } else {
+    curs_set(0);
+  }
 }
 
 bool Dismisses(const InputEvent& event) {
@@ -102,7 +115,13 @@ class TtyWidgetSet : public TerminalViews {
       const TControl* focused = active != nullptr ? active->Focused() : nullptr;
       const ControlView* focused_view = focused != nullptr ? active->ViewFor(*focused) : nullptr;
       const bool clipped = active != nullptr && active->Clipped();
-      screen.Put(0, area.height, notice != nullptr ? NoticeHint() : WindowHint(focused_view, clipped));
+      screen.Put(0, area.height,
+                 notice != nullptr ? NoticeHint(size.width) : WindowHint(focused_view, clipped, size.width));
+    }
+    if (notice != nullptr) {
+      PlaceCursor(NoticeCursorCell(notice_layout), area);
+    } else {
+      PlaceCursor(active != nullptr ? active->CursorCell() : std::nullopt, area);
     }
     refresh();
     return notice_layout;
