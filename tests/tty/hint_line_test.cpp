@@ -46,6 +46,8 @@ struct FitCase {
 const std::vector<KeyHint> kThreeHints{
     {L"aaaa", HintNeed::kLess}, {L"bb", HintNeed::kMost}, {L"cc", HintNeed::kMost}};
 
+const std::vector<KeyHint> kNoteAndTwo{{L"aaaa", HintNeed::kLess}, {L"bb", HintNeed::kMost}};
+
 class FitKeyLineCases : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitKeyLineCases, KeepsWholeHintsByNeedInTheirOwnOrder) {
@@ -64,10 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NoRoomAtAll", L"", kThreeHints, 0, L" "},
         FitCase{"ALessNeededHintFillsWhatALongerOneLeaves", L"",
                 {{L"press the button", HintNeed::kMost}, {L"next", HintNeed::kLess}}, 10, L" next"},
-        FitCase{"NoteThenOneSpace", L"(n)", kThreeHints, 7, L" (n) bb"},
-        FitCase{"NoteBeforeAllHints", L"(n)", kThreeHints, 17, L" (n) aaaa  bb  cc"},
-        FitCase{"NoteKeptOverHints", L"(n)", kThreeHints, 5, L" (n)"},
-        FitCase{"NoteTooWideHintsStillShow", L"(a long note)", kThreeHints, 8, L" bb  cc"},
+        FitCase{"NoteThenOneSpace", L"(n)", kNoteAndTwo, 7, L" (n) bb"},
+        FitCase{"NoteBeforeAllHints", L"(n)", kNoteAndTwo, 13, L" (n) aaaa  bb"},
+        FitCase{"NoteOverALessNeededHint", L"(n)", kNoteAndTwo, 9, L" (n) bb"},
+        FitCase{"TheMostNeededOverTheNote", L"(n)", kNoteAndTwo, 6, L" bb"},
+        FitCase{"NoteTooWideHintsStillShow", L"(a long note)", kNoteAndTwo, 9, L" aaaa  bb"},
         FitCase{"WideCharactersCountTheirCells", L"", {{L"ab", HintNeed::kLess}, {L"界界", HintNeed::kMost}}, 6,
                 L" 界界"}),
     [](const auto& info) { return info.param.name; });
@@ -194,13 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
         NarrowCase{"Answers30", nullptr, false, false, 30, L" Space: choose  Tab: next"},
         NarrowCase{"Answers30CutOff", nullptr, false, true, 30, L" (cut off) Space: choose"},
         NarrowCase{"Button40CutOff", nullptr, true, true, 40, L" (cut off) Enter/Space: press the button"},
-        NarrowCase{"Button30CutOff", nullptr, true, true, 30, L" (cut off) Tab: next"},
+        NarrowCase{"Button30CutOff", nullptr, true, true, 30, L" Enter/Space: press the button"},
         NarrowCase{"GermanAnswers80", FindGerman, false, false, 80,
                    L" Auf/Ab: Antwort  Leertaste: wählen  Tab: weiter  Strg+W: schließen"},
         NarrowCase{"GermanAnswers40", FindGerman, false, false, 40, L" Auf/Ab: Antwort  Leertaste: wählen"},
         NarrowCase{"GermanAnswers40CutOff", FindGerman, false, true, 40, L" (gekürzt) Leertaste: wählen"},
         NarrowCase{"GermanAnswers30", FindGerman, false, false, 30, L" Leertaste: wählen"},
-        NarrowCase{"GermanButton40CutOff", FindGerman, true, true, 40, L" (gekürzt) Eingabe/Leertaste: drücken"}),
+        NarrowCase{"GermanButton40CutOff", FindGerman, true, true, 40, L" (gekürzt) Eingabe/Leertaste: drücken"},
+        NarrowCase{"GermanButton30CutOff", FindGerman, true, true, 30, L" Eingabe/Leertaste: drücken"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -12,45 +12,44 @@ namespace toolkit::tty {
 
 namespace {
 
-constexpr int kMargin = 1;   // the space the line starts with
-constexpr int kNoteGap = 1;  // between the note and the first hint
-constexpr int kHintGap = 2;  // between two hints
+constexpr std::size_t kMargin = 1;   // the space the line starts with
+constexpr std::size_t kNoteGap = 1;  // between the note and the first hint
+constexpr std::size_t kHintGap = 2;  // between two hints
 
-}  // namespace
-
-// The width of the line does not depend on which hints are shown, only on
-// how many: the first after the note takes one space before it, every other
-// two.
-std::wstring FitKeyLine(const std::wstring& note, const std::vector<KeyHint>& hints, int width) {
-  int used = kMargin;
-  const bool with_note = !note.empty() && used + TextWidth(note) <= width;
-  if (with_note) used += TextWidth(note);
-
-  std::vector<std::size_t> by_need(hints.size());
-  std::iota(by_need.begin(), by_need.end(), std::size_t{0});
-  std::stable_sort(by_need.begin(), by_need.end(),
-                   [&hints](std::size_t a, std::size_t b) { return hints[a].need > hints[b].need; });
-  std::vector<bool> shown(hints.size(), false);
-  int shown_count = 0;
-  for (const std::size_t index : by_need) {
-    const int gap = shown_count > 0 ? kHintGap : (with_note ? kNoteGap : 0);
-    const int needs = gap + TextWidth(hints[index].text);
-    if (used + needs > width) continue;
-    used += needs;
-    shown[index] = true;
-    ++shown_count;
-  }
-
+// The line with the pieces marked `shown`; the first piece may be the note.
+std::wstring LineOf(const std::vector<KeyHint>& pieces, const std::vector<bool>& shown, bool first_is_note) {
   std::wstring line(kMargin, L' ');
-  if (with_note) line += note;
+  bool after_note = false;
   bool first = true;
-  for (std::size_t i = 0; i < hints.size(); ++i) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (!shown[i]) continue;
-    line.append(static_cast<std::size_t>(first ? (with_note ? kNoteGap : 0) : kHintGap), L' ');
-    line += hints[i].text;
+    if (!first) line.append(after_note ? kNoteGap : kHintGap, L' ');
+    line += pieces[i].text;
+    after_note = first_is_note && i == 0;
     first = false;
   }
   return line;
+}
+
+}  // namespace
+
+// The note tells why the window shows only in part, which the player sees
+// anyway from its frame running off the screen: it ranks below the keys no
+// player guesses, above every other.
+std::wstring FitKeyLine(const std::wstring& note, const std::vector<KeyHint>& hints, int width) {
+  std::vector<KeyHint> pieces;
+  if (!note.empty()) pieces.push_back({note, HintNeed::kMore});
+  pieces.insert(pieces.end(), hints.begin(), hints.end());
+  std::vector<std::size_t> by_need(pieces.size());
+  std::iota(by_need.begin(), by_need.end(), std::size_t{0});
+  std::stable_sort(by_need.begin(), by_need.end(),
+                   [&pieces](std::size_t a, std::size_t b) { return pieces[a].need > pieces[b].need; });
+  std::vector<bool> shown(pieces.size(), false);
+  for (const std::size_t index : by_need) {
+    shown[index] = true;
+    if (TextWidth(LineOf(pieces, shown, !note.empty())) > width) shown[index] = false;
+  }
+  return LineOf(pieces, shown, !note.empty());
 }
 
 std::wstring WindowHint(const ControlView* focused, bool clipped, int width) {

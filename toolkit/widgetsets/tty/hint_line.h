@@ -26,11 +26,11 @@ struct KeyHint {
   HintNeed need = HintNeed::kMost;
 };
 
-// The line for `width` columns: a space, then `note` if it is not empty and
-// fits, then the hints in the order given, two spaces apart. Where they do
-// not all fit, hints are taken by need, most needed first (in the order
-// given among equals), each where it still fits; a hint that does not is
-// left out whole, never cut. The note goes before every hint.
+// The line for `width` columns: a space, then `note` unless it is empty, a
+// space, then the hints in the order given, two spaces apart. Where they do
+// not all fit, they are taken by need, most needed first (in the order given
+// among equals, the note first), each where it still fits; one that does not
+// is left out whole, never cut. The note is needed as a kMore hint.
 std::wstring FitKeyLine(const std::wstring& note, const std::vector<KeyHint>& hints, int width);
 
 // The hints every window has, in the player's language: Tab goes to the
