@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +170,39 @@ TEST_F(ShippedWindowsScale, ACutOffWindowScrollsToTheAnswerTheArrowKeysPointAt) 
     const ControlPlace& group = *window.Layout().Find(Unit1::Form1->RadioGroup1);
     ASSERT_GE(group.answers.size(), 3U);
     EXPECT_EQ(window.Origin().y + group.answers[answer].row, 0) << "answer " << answer;
+  }
+}
+
+// However small the terminal, what the focused control draws (the button's
+// face, the answer the arrows point at) is scrolled into view, whole where it
+// fits, and with it the terminal's cursor, which stands on it.
+TEST_F(ShippedWindowsScale, TheFocusAndTheCursorStayInViewInEveryTerminal) {
+  for (TForm* form : Windows()) {
+    form->Show();
+    FormView& window = WindowView(form);
+    for (const TSize terminal : {TSize{30, 8}, TSize{40, 10}, TSize{40, 12}, TSize{60, 20}, TSize{20, 6}, TSize{80, 2}}) {
+      const TSize area = Area(terminal);
+      for (int press = 0; press < 6; ++press) {
+        window.LayOutIn(area);
+        const TControl* focused = window.Focused();
+        ASSERT_NE(focused, nullptr);
+        const std::string where = form->Name() + " " + focused->Name() + " in " + std::to_string(terminal.width) +
+                                  " x " + std::to_string(terminal.height) + ", step " + std::to_string(press);
+        const ControlPlace& place = *window.Layout().Find(focused);
+        const CellRect shown = place.view->FocusArea(place).Moved(window.Origin().x, window.Origin().y);
+        if (shown.width <= area.width) {
+          EXPECT_TRUE(shown.col >= 0 && shown.Right() <= area.width) << where;
+        }
+        if (shown.height <= area.height) {
+          EXPECT_TRUE(shown.row >= 0 && shown.Bottom() <= area.height) << where;
+        }
+        const std::optional<TPoint> cursor = window.CursorCell();
+        ASSERT_TRUE(cursor.has_value()) << where;
+        EXPECT_TRUE(shown.Contains(cursor->x, cursor->y)) << where;
+        PressKey(window, press % 3 == 2 ? int{'\t'} : int{kKeyDown});
+      }
+    }
+    form->Hide();
   }
 }
 

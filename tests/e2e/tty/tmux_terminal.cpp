@@ -131,6 +131,33 @@ bool TmuxTerminal::WaitFor(const std::string& text, std::string* last_screen) co
   return WaitUntil([&](const std::string& screen) { return screen.find(text) != std::string::npos; }, last_screen);
 }
 
+TmuxTerminal::Cursor TmuxTerminal::CursorNow() const {
+  std::istringstream place(Query("#{cursor_x} #{cursor_y} #{cursor_flag}"));
+  Cursor cursor;
+  int shown = 0;
+  place >> cursor.column >> cursor.line >> shown;
+  cursor.shown = shown == 1;
+  return cursor;
+}
+
+bool TmuxTerminal::WaitUntilCursor(const std::function<bool(const std::string&, const Cursor&)>& done,
+                                   std::string* last_screen, Cursor* last_cursor) const {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  std::string previous_screen;
+  Cursor previous_cursor;
+  for (;;) {
+    const std::string screen = Screen();
+    const Cursor cursor = CursorNow();
+    if (last_screen != nullptr) *last_screen = screen;
+    if (last_cursor != nullptr) *last_cursor = cursor;
+    if (screen == previous_screen && cursor == previous_cursor && done(screen, cursor)) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    previous_screen = screen;
+    previous_cursor = cursor;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
 int TmuxTerminal::ProgramPid() const {
   int pid = 0;
   std::ifstream(pid_file_) >> pid;
@@ -145,6 +172,22 @@ std::pair<int, int> FindOnScreen(const std::string& screen, const std::string& t
     if (at != std::string::npos) return {Cells(line.substr(0, at)), row};
   }
   return {-1, -1};
+}
+
+std::string FromCell(const std::string& screen, int column, int line) {
+  std::istringstream lines(screen);
+  std::string text;
+  for (int row = 0; std::getline(lines, text); ++row) {
+    if (row != line || column < 0) continue;
+    std::string rest;
+    for (int cell = column;; ++cell) {
+      const std::string character = CellOf(text, cell);
+      if (character.empty()) break;
+      rest += character;
+    }
+    return rest;
+  }
+  return {};
 }
 
 int FrameHeight(const std::string& screen, const std::string& top) {

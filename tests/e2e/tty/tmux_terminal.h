@@ -49,6 +49,19 @@ class TmuxTerminal {
   bool WaitUntil(const std::function<bool(const std::string&)>& done, std::string* last_screen = nullptr) const;
   bool WaitFor(const std::string& text, std::string* last_screen = nullptr) const;
 
+  // Where the terminal's cursor is (cells from 0) and whether it shows.
+  struct Cursor {
+    int column = -1;
+    int line = -1;
+    bool shown = false;
+    bool operator==(const Cursor&) const = default;
+  };
+  Cursor CursorNow() const;
+  // As WaitUntil, with the cursor as it stood with that screen: both hold
+  // still from one look to the next.
+  bool WaitUntilCursor(const std::function<bool(const std::string& screen, const Cursor& cursor)>& done,
+                       std::string* last_screen = nullptr, Cursor* last_cursor = nullptr) const;
+
   // The process id of the program (written by play.sh when it starts).
   int ProgramPid() const;
 
@@ -62,6 +75,10 @@ class TmuxTerminal {
 
 // The cell where `text` starts on `screen`, as {column, line}; {-1, -1} if absent.
 std::pair<int, int> FindOnScreen(const std::string& screen, const std::string& text);
+
+// What `screen` shows from the cell at `column` of `line` to the end of that
+// line; empty where there is no such cell.
+std::string FromCell(const std::string& screen, int column, int line);
 
 // The lines a frame takes whose top line holds `top` (such as "┌─ Form1 ─"):
 // from that line down to the "└" under its corner; 0 where the frame is not

@@ -62,8 +62,9 @@ class ControlView {
   // the order the line shows them.
   virtual std::vector<KeyHint> KeysHints() const;
   // The part of it that a window larger than the terminal scrolls into view
-  // while it has the focus.
-  virtual CellRect FocusArea(const ControlPlace& place) const { return place.rect; }
+  // while it has the focus: what it draws, which is what the player sees
+  // (a button's bounds may round to no line at all, its face never does).
+  virtual CellRect FocusArea(const ControlPlace& place) const { return Drawn(place); }
   // The cell, in the window's cells, that the terminal's cursor stands on
   // while it has the focus: screen magnifiers and braille displays follow
   // the cursor to find where the player is.
