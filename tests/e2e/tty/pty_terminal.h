@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PtyTerminal {
@@ -36,6 +37,8 @@ class PtyTerminal {
   // Every byte the program has written.
   const std::string& Output() const { return output_; }
   std::string Screen() const;
+  // The cell the cursor was last moved to, as {column, line} from 0.
+  std::pair<int, int> CursorCell() const { return {cursor_ % columns_, cursor_ / columns_}; }
 
   int ProgramPid() const { return pid_; }
   // The terminal's side the program uses, for settings and flow control.

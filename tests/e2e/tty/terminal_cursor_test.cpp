@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ended_cleanly.h"
+#include "pty_terminal.h"
 #include "tmux_terminal.h"
 
 namespace {
@@ -219,6 +220,30 @@ TEST_F(TerminalCursor, FollowsBatchedKeysAndResizes) {
   ASSERT_TRUE(terminal.WaitUntilCursor(
       [](const std::string& s, const Cursor& c) { return OnAnswer(s, c, 1, 0); }, &screen, &cursor))
       << cursor.column << "," << cursor.line << "\n" << screen;
+}
+
+// On a plain terminal of the test's own, with every key of a step in one
+// write, as a link that batches input delivers them: keys that come while
+// the notice opens still leave the cursor on the control that has them.
+TEST(TerminalCursorInOneWrite, LandsOnTheControlTheLastKeyLeftTheFocusOn) {
+  PtyTerminal terminal(QUIZ_PROGRAM, {}, 40, 10);
+  const auto cursor_on = [&terminal](const std::string& start, int back) {
+    return terminal.WaitUntil([&](const std::string&, const std::string& screen) {
+      const auto [column, line] = terminal.CursorCell();
+      return StartsWith(FromCell(screen, column - back, line), start);
+    });
+  };
+  ASSERT_TRUE(cursor_on("( ) " + AnswerStart(0, 0), 1)) << terminal.Screen();
+  terminal.Write("\x1b[B\x1b[B \t");
+  ASSERT_TRUE(cursor_on("Button1", 0)) << terminal.Screen();
+  terminal.Write("\r");
+  ASSERT_TRUE(cursor_on("[ OK ]", 2)) << terminal.Screen();
+  // Dismissed and on to the next window's button at once.
+  terminal.Write("\r\t");
+  ASSERT_TRUE(terminal.WaitForScreen("Axolotl")) << terminal.Screen();
+  ASSERT_TRUE(cursor_on("Button1", 0)) << terminal.Screen();
+  terminal.Write("\x1b[Z\x1b[B");
+  ASSERT_TRUE(cursor_on("( ) " + AnswerStart(1, 1), 1)) << terminal.Screen();
 }
 
 }  // namespace
