@@ -17,6 +17,7 @@
 
 #include "ended_cleanly.h"
 #include "pty_terminal.h"
+#include "quiz_windows.h"
 #include "tmux_terminal.h"
 
 namespace {
@@ -25,17 +26,13 @@ using Cursor = TmuxTerminal::Cursor;
 
 const std::string kLocales = std::string(QUIZ_TEST_WORK_DIR) + "/cursor-locales";
 
-const std::vector<std::vector<std::string>> kAnswers{
-    {"eine Augenerkrankung", "ein Fahrzeug", "eine Schwellung im Gesicht", "ein Molekül"},
-    {"ein Tier", "eine Pflanze", "ein Pilz ", "ein Phantasiewesen"},
-    {"als Nahrungsmittelzusatz", "als Halbleiterbaustein", "als Isolierung", "als Treibstoff für Motoren"}};
-
 bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 // The start of an answer after its mark, as far as it tells the answers of
 // one window apart.
 std::string AnswerStart(int window, int answer) {
-  return kAnswers[static_cast<std::size_t>(window)][static_cast<std::size_t>(answer)].substr(0, 8);
+  const auto answers = quiz_windows::Answers(quiz_windows::kWindows.at(static_cast<std::size_t>(window)));
+  return answers.at(static_cast<std::size_t>(answer)).substr(0, 8);
 }
 
 // The cursor shows, inside the mark before `answer` ("( )" or "(•)").
@@ -238,10 +235,13 @@ TEST(TerminalCursorInOneWrite, LandsOnTheControlTheLastKeyLeftTheFocusOn) {
   ASSERT_TRUE(cursor_on("Button1", 0)) << terminal.Screen();
   terminal.Write("\r");
   ASSERT_TRUE(cursor_on("[ OK ]", 2)) << terminal.Screen();
-  // Dismissed and on to the next window's button at once.
+  // Dismissed and on to the next window's button at once: that window may
+  // be drawn first with the button already focused and scrolled to.
   terminal.Write("\r\t");
-  ASSERT_TRUE(terminal.WaitForScreen("Axolotl")) << terminal.Screen();
-  ASSERT_TRUE(cursor_on("Button1", 0)) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitUntil([&](const std::string&, const std::string& screen) {
+    const auto [column, line] = terminal.CursorCell();
+    return screen.find("[ OK ]") == std::string::npos && StartsWith(FromCell(screen, column, line), "Button1");
+  })) << terminal.Screen();
   terminal.Write("\x1b[Z\x1b[B");
   ASSERT_TRUE(cursor_on("( ) " + AnswerStart(1, 1), 1)) << terminal.Screen();
 }
