@@ -196,7 +196,7 @@ class Parser {
     property.name = ExpectIdentifier("a property name, 'object' or 'end'");
     while (current_.kind == TokenKind::Symbol && current_.text == ".") {
       Advance();
-      property.name += "." + ExpectIdentifier("a property name after '.'");
+      property.name.append(".").append(ExpectIdentifier("a property name after '.'"));
     }
     ExpectSymbol("=", "after the property name '" + property.name + "'");
     property.value = ParseValue();
