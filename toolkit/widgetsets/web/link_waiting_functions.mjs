@@ -1,4 +1,4 @@
-// Usage: node link_waiting_functions.mjs WAITING PRESENT PROBE_FOLDER -- LINKER ARGUMENT...
+// Usage: node link_waiting_functions.mjs WAITING PRESENT PROBE_FOLDER [--fatal-warnings] -- LINKER ARGUMENT...
 // Links a program of the page with Asyncify instrumenting the functions of
 // WAITING (one name or pattern a line) that may be on the stack while it
 // waits. WAITING names more than any one program holds: the functions that
@@ -13,26 +13,31 @@
 // the same, as Asyncify runs after it. Dropping an entry that names nothing
 // instruments nothing less; an entry that should have matched and did not
 // still traps in the page built with -sASSERTIONS=1 that the browser tests
-// play.
+// play. With --fatal-warnings a warning of the link fails it, those of
+// Asyncify and the rest of Binaryen's optimiser among them, which emcc's own
+// -Werror does not cover.
 import {spawnSync} from 'node:child_process';
 import {mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 const separator = process.argv.indexOf('--');
-const [waitingFile, presentFile, probeFolder] = process.argv.slice(2, separator);
+const [waitingFile, presentFile, probeFolder, ...options] = process.argv.slice(2, separator);
 const command = process.argv.slice(separator + 1);
-if (separator < 0 || !probeFolder || command.length === 0) {
-  console.error('usage: node link_waiting_functions.mjs WAITING PRESENT PROBE_FOLDER -- LINKER ARGUMENT...');
+const fatalWarnings = options.includes('--fatal-warnings');
+if (separator < 0 || !probeFolder || command.length === 0 || options.some((option) => option !== '--fatal-warnings')) {
+  console.error('usage: node link_waiting_functions.mjs WAITING PRESENT PROBE_FOLDER [--fatal-warnings] -- LINKER ARGUMENT...');
   process.exit(2);
 }
 
+// Runs the command; its status, and what it wrote to stderr (also passed on).
 function run(args) {
-  const result = spawnSync(args[0], args.slice(1), {stdio: 'inherit'});
+  const result = spawnSync(args[0], args.slice(1), {stdio: ['inherit', 'inherit', 'pipe'], maxBuffer: 64 * 1024 * 1024});
   if (result.error) {
     console.error(`link_waiting_functions.mjs: cannot run ${args[0]}: ${result.error.message}`);
     process.exit(1);
   }
-  return result.status ?? 1;
+  process.stderr.write(result.stderr);
+  return {status: result.status ?? 1, said: result.stderr.toString()};
 }
 
 // The names of the module's functions, from its "name" section.
@@ -101,7 +106,7 @@ mkdirSync(probeFolder, {recursive: true});
 const probe = command.map((argument) => (argument === onlyList ? '-sASYNCIFY_ONLY=main' : argument));
 probe[output + 1] = join(probeFolder, 'probe.js');
 probe.push('--profiling-funcs');
-const probeStatus = run(probe);
+const probeStatus = run(probe).status;
 if (probeStatus !== 0) process.exit(probeStatus);
 
 const names = functionNames(join(probeFolder, 'probe.wasm'));
@@ -113,4 +118,9 @@ if (!present.includes('main')) {
 }
 writeFileSync(presentFile, present.join('\n') + '\n');
 rmSync(probeFolder, {recursive: true, force: true});
-process.exit(run(command));
+const link = run(command);
+if (link.status === 0 && fatalWarnings && /^(.*: )?warning:/im.test(link.said)) {
+  console.error('link_waiting_functions.mjs: the link warned, and warnings are errors in this build');
+  process.exit(1);
+}
+process.exit(link.status);
