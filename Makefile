@@ -24,10 +24,15 @@ build: deps
 	cmake --build --preset linux
 
 # The program alone, in a build tree of its own without the tests.
-run: deps-run
-	cmake --preset run
+# Configured the first time and when the presets change; otherwise the build
+# configures again by itself when a CMakeLists.txt changes.
+run: deps-run build/run/build.ninja
 	cmake --build --preset run
 	./build/run/src/project1
+
+build/run/build.ninja: CMakePresets.json | deps-run
+	cmake --preset run
+	@touch $@
 
 test: build
 	ctest --preset linux
@@ -79,7 +84,8 @@ test-web: web
 package-builds: deps
 	cmake -S . -B build/package/linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_TESTS=OFF
 	cmake --build build/package/linux
-	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF
+	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DCMAKE_LINK_WARNING_AS_ERROR=OFF
 	cmake --build build/package/windows
 
 # The Debian package and the Windows zip, under build/package/*/packages/,

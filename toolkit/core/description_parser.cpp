@@ -196,7 +196,9 @@ class Parser {
     property.name = ExpectIdentifier("a property name, 'object' or 'end'");
     while (current_.kind == TokenKind::Symbol && current_.text == ".") {
       Advance();
-      property.name += "." + ExpectIdentifier("a property name after '.'");
+      // Appended, not "." + the part: GCC 12 warns wrongly (-Wrestrict) about
+      // a literal put before a temporary string once it is inlined.
+      property.name.append(".").append(ExpectIdentifier("a property name after '.'"));
     }
     ExpectSymbol("=", "after the property name '" + property.name + "'");
     property.value = ParseValue();

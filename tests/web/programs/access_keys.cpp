@@ -18,7 +18,7 @@ constexpr int kRowHeight = 64;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const int rows = static_cast<int>(std::size(kAccessKeyCases));
+  constexpr int rows = static_cast<int>(std::size(kAccessKeyCases));
   toolkit::TForm& form = StartWithWindow(argc, argv, "Zugriffstasten", {20, 20, 760, 64 + rows * kRowHeight});
   std::vector<toolkit::TButton*> buttons;
   std::vector<toolkit::TRadioGroup*> groups;
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
   }
   auto& reverse = AddControl<toolkit::TButton>(form, {8, top + 8, 200, 32});
   reverse.SetCaption("Umkehren");
-  reverse.OnClick = [buttons, groups, rows](toolkit::TObject* /*sender*/) {
+  reverse.OnClick = [buttons, groups](toolkit::TObject* /*sender*/) {
     for (int row = 0; row < rows; ++row) {
       const AccessKeyCase& given = kAccessKeyCases[rows - 1 - row];
       buttons[row]->SetCaption(given.caption);

@@ -36,7 +36,7 @@ void ExpectRefusedWindow(const std::wstring& program_path, const std::wstring& s
   const WindowRefusal refusal;
   RemoteProgram program(program_path);
   const NoticeSeen box = program.WaitForNotice();
-  const std::string said = box.texts.empty() ? std::string("nothing") : "'" + WideToUtf8(box.texts[0]) + "'";
+  const std::string said = box.texts.empty() ? std::string("nothing") : Quoted(box.texts[0]);
   Expect(box.texts.size() == 1 && box.texts[0].starts_with(sentence),
          "the error box says " + said + ", not '" + WideToUtf8(sentence) + "…'");
   Expect(box.title == L"project1", "the error box is titled '" + WideToUtf8(box.title) + "'");

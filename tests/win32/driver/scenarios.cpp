@@ -82,18 +82,18 @@ HWND ExpectQuestionShown(const RemoteProgram& program, const QuestionWindow& win
 void Choose(const RemoteProgram& program, HWND form, const std::wstring& answer) {
   HWND button = program.Control(form, answer);
   program.Click(button);
-  WaitUntil([&] { return IsChecked(button); }, "'" + WideToUtf8(answer) + "' to be chosen by its click");
+  WaitUntil([&] { return IsChecked(button); }, Quoted(answer) + " to be chosen by its click");
 }
 
 // Waits for the notice that follows an answer, checks it and dismisses it.
 void ExpectNotice(const RemoteProgram& program, HWND form, const std::wstring& program_path, const wchar_t* text,
                   Dismissal how) {
   const NoticeSeen notice = program.WaitForNotice();
-  const std::string expected = "'" + WideToUtf8(text) + "'";
+  const std::string expected = Quoted(text);
   Expect(notice.title == ApplicationTitle(program_path),
          "the notice " + expected + " is titled '" + WideToUtf8(notice.title) + "'");
   Expect(notice.texts == std::vector<std::wstring>{text},
-         "the notice says " + (notice.texts.empty() ? std::string("nothing") : "'" + WideToUtf8(notice.texts[0]) + "'") +
+         "the notice says " + (notice.texts.empty() ? std::string("nothing") : Quoted(notice.texts[0])) +
              " (" + std::to_string(notice.texts.size()) + " texts), expected " + expected);
   Expect(notice.buttons == std::vector<std::wstring>{L"OK"},
          "the notice " + expected + " has " + std::to_string(notice.buttons.size()) + " buttons, not just OK");
@@ -179,7 +179,7 @@ void WaitForFocus(const RemoteProgram& program, HWND window, const std::string& 
 
 void WaitForChosen(const RemoteProgram& program, HWND form, const QuestionWindow& window, int index) {
   HWND chosen = program.Control(form, window.answers[index]);
-  WaitUntil([&] { return IsChecked(chosen); }, "'" + WideToUtf8(window.answers[index]) + "' to be chosen by key");
+  WaitUntil([&] { return IsChecked(chosen); }, Quoted(window.answers[index]) + " to be chosen by key");
   for (int other = 0; other < 4; ++other) {
     Expect(IsChecked(program.Control(form, window.answers[other])) == (other == index),
            "after the arrow keys, '" + WideToUtf8(window.answers[other]) + "' is " +
@@ -236,7 +236,7 @@ void PlayByMouse(const std::wstring& program_path) {
     if (question == 0) label = program.Control(form, L"Label1");
     HWND answer = program.Control(form, window.answers[answers[question]]);
     ClickWithMouse(answer);
-    WaitUntil([&] { return IsChecked(answer); }, "'" + WideToUtf8(window.answers[answers[question]]) + "' to be chosen");
+    WaitUntil([&] { return IsChecked(answer); }, Quoted(window.answers[answers[question]]) + " to be chosen");
     ClickWithMouse(program.Control(form, L"Button1"));
     const NoticeSeen notice = program.WaitForNotice();
     Expect(notice.texts == std::vector<std::wstring>{notices[question]},

@@ -10,6 +10,15 @@ void Expect(bool condition, const std::string& message) {
   if (!condition) throw std::runtime_error(message);
 }
 
+std::string Quoted(std::wstring_view text) {
+  // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about
+  // "'" + a temporary string once it is inlined.
+  std::string quoted = "'";
+  quoted += WideToUtf8(text);
+  quoted += '\'';
+  return quoted;
+}
+
 std::wstring ClassName(HWND window) {
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);

@@ -21,6 +21,8 @@ namespace inspection {
 void Expect(bool condition, const std::string& message);
 // Texts read from windows, as UTF-8 for messages.
 using toolkit::win32::WideToUtf8;
+// A text read from a window, in quotes, as messages name it: 'Falsch'.
+std::string Quoted(std::wstring_view text);
 
 // Wine's first windows of a run can take a few seconds to appear.
 inline constexpr auto kPatience = std::chrono::seconds(20);

@@ -61,7 +61,10 @@ std::vector<std::string> CatalogueNames(const std::string& language) {
   std::vector<std::string> codesets;
   if (!codeset.empty()) {
     codesets.push_back("." + codeset);
-    if (NormalisedCodeset(codeset) != codeset) codesets.push_back("." + NormalisedCodeset(codeset));
+    // A named string, not "." + a temporary: GCC 12 warns wrongly
+    // (-Wrestrict) about a literal put before a temporary string.
+    const std::string normalised = NormalisedCodeset(codeset);
+    if (normalised != codeset) codesets.push_back("." + normalised);
   }
   codesets.emplace_back();
   std::vector<std::string> territories{territory};

@@ -16,17 +16,17 @@ EM_JS(void, quiz_create_window, (int id, const char* caption), {
   QuizWidgets.createWindow(id, UTF8ToString(caption));
 });
 EM_JS(void, quiz_create_button, (int id, int parent, const char* shown, int key), {
-  QuizWidgets.createButton(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
+  QuizWidgets.createButton(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
 EM_JS(void, quiz_create_label, (int id, int parent, const char* caption), {
   QuizWidgets.createLabel(id, parent, UTF8ToString(caption));
 });
 EM_JS(void, quiz_create_radio_group, (int id, int parent, const char* shown, int key), {
-  QuizWidgets.createRadioGroup(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
+  QuizWidgets.createRadioGroup(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
 EM_JS(void, quiz_set_caption, (int id, const char* caption), { QuizWidgets.setCaption(id, UTF8ToString(caption)); });
 EM_JS(void, quiz_set_marked_caption, (int id, const char* shown, int key), {
-  QuizWidgets.setCaption(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
+  QuizWidgets.setCaption(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
 EM_JS(void, quiz_announce, (int id), { QuizWidgets.announce(id); });
 EM_JS(void, quiz_set_window_bounds, (int id, int left, int top, int client_width, int client_height), {
@@ -46,7 +46,7 @@ EM_JS(void, quiz_set_tab_order, (int parent, const int* ids, int count), {
 EM_JS(void, quiz_set_group_frame, (int id, int x, int y), { QuizWidgets.setGroupFrame(id, x, y); });
 EM_JS(void, quiz_clear_answers, (int id), { QuizWidgets.clearAnswers(id); });
 EM_JS(void, quiz_add_answer, (int id, const char* shown, int key), {
-  QuizWidgets.addAnswer(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : '');
+  QuizWidgets.addAnswer(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
 EM_JS(void, quiz_place_answer, (int id, int index, int left, int top, int width, int height), {
   QuizWidgets.placeAnswer(id, index, left, top, width, height);
