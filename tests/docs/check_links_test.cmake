@@ -20,7 +20,8 @@ set(expected_broken
   "README.md:8: docs/missing.png (no such file)"
   "README.md:9: docs/guide.md#no-such-heading (no such heading)"
   "README.md:9: #nowhere (no such heading)"
-  "docs/guide.md:4: gone.svg (no such file)")
+  "docs/guide.md:4: gone.svg (no such file)"
+  "README.md:17: docs/also-missing.md (no such file)")
 foreach(line IN LISTS expected_broken)
   string(FIND "${output}" "broken link: ${line}" at)
   if(at EQUAL -1)
