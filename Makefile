@@ -50,9 +50,10 @@ configure-once = test -f build/$(1)/build.ninja || cmake --preset $(1) $(2)
 deps:
 	@bash scripts/install-deps.sh test
 
-# Only what one door needs: deps-run, deps-web, deps-windows, deps-package.
-deps-%:
-	@bash scripts/install-deps.sh $*
+# Only what one door needs (a pattern rule would not apply to these phony
+# targets).
+deps-run deps-web deps-windows deps-package:
+	@bash scripts/install-deps.sh $(@:deps-%=%)
 
 build: deps
 	cmake --preset linux
