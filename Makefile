@@ -82,7 +82,8 @@ run-windows: deps-windows
 # GNU style: `make install PREFIX=... DESTDIR=...`, through cmake --install;
 # what it installed is noted in build/run, so that `make uninstall` removes
 # those files and the folders it made, and nothing else.
-install: run-program
+install: deps-run
+	@$(call configure-once,run)
 	cmake --build build/run
 	bash scripts/install-program.sh build/run "$(PREFIX)"
 
