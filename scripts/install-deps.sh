@@ -110,6 +110,17 @@ needs_npm() {
   case $1 in web | package | test) ! command -v npm >/dev/null ;; *) false ;; esac
 }
 
+# What a purpose is for, in a sentence's words.
+purpose_words() {
+  case $1 in
+    run) echo "Building and playing the quiz" ;;
+    web) echo "Building the web page" ;;
+    windows) echo "Building the Windows program and playing it under Wine" ;;
+    package) echo "Building the packages" ;;
+    test) echo "Building and running the tests" ;;
+  esac
+}
+
 usage() {
   echo "usage: $0 [--list] [run|web|windows|package|test]" >&2
   exit 2
@@ -148,17 +159,17 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
     {
-      echo "error: '$purpose' needs these Debian packages, which are not installed:"
+      echo "error: $(purpose_words "$purpose") needs these Debian packages, which are not installed:"
       echo "  ${missing[*]}"
       echo "Installing them needs root, and sudo is not installed. As root, run:"
-      echo "  apt-get install --no-install-recommends ${missing[*]}"
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     } >&2
     exit 1
   fi
   sudo="sudo"
 fi
 
-echo "Installing missing packages for '$purpose': ${missing[*]}"
+echo "$(purpose_words "$purpose") needs these Debian packages, which are not installed; installing them: ${missing[*]}"
 source "$(dirname "$0")/lib/package-manager-lock.sh"
 wait_for_package_manager
 # Should another package manager start in between, apt waits for it as well.
