@@ -2,7 +2,7 @@
 # Usage: play-windows.sh PROGRAM.exe PREFIX
 # Plays the Windows program under Wine on this desktop, in a Wine prefix of
 # its own (PREFIX), made on the first start, and without Wine's messages for
-# developers.
+# developers (WINEDEBUG=-all) or its report on making the prefix.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/lib/require-tools.sh"
@@ -29,8 +29,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
 fi
 
-# What Wine still says with WINEDEBUG=-all is about Wine itself (its
-# graphics drivers, its services), never about the quiz.
-exec bash "$here/play.sh" wine "$program" 2> >(grep --line-buffered -v -E \
-  -e '^[0-9a-f]{4}:(err|fixme|warn|trace):' -e '^wine: ' -e '^(MESA|libEGL|glx|X Error)' \
-  -e 'wine-gecko|wine-mono' >&2)
+# With WINEDEBUG=-all Wine says nothing of its own while the quiz runs; what
+# it said while making the prefix is in the prefix's wineboot.log.
+exec bash "$here/play.sh" wine "$program"
