@@ -1,9 +1,34 @@
-# The two front doors: `make run` plays the quiz, `make test` proves it.
-# Both install whatever Debian packages are missing first: `make run` only
-# what building and playing needs, everything else only what is asked for.
+# The front doors: `make run` plays the quiz, `make test` proves it, and
+# `make` alone lists the others. Each installs first whatever Debian packages
+# its purpose needs that are missing (scripts/install-deps.sh), and no more:
+# only `make test` and the targets of the tests, benchmarks and pictures ask
+# for the whole test toolchain.
 
-.PHONY: run test deps deps-run build sanitize-test fuzz soak test-windows package-builds package screenshots bench
+.DEFAULT_GOAL := help
+.PHONY: help run run-terminal run-windows install uninstall run-program
+.PHONY: deps deps-run deps-web deps-windows deps-package
+.PHONY: test build sanitize-test fuzz soak test-windows package-builds package screenshots bench
 .PHONY: web serve-web test-web bench-web translations
+
+help:
+	@echo "make run            build the quiz and play it: in a window on a desktop, else in this terminal"
+	@echo "make run-terminal   build the quiz and play it in this terminal"
+	@echo "make run-windows    build the Windows program and play it under Wine (private prefix in build/)"
+	@echo "make web            build the web page: build/web/site/ for a web host, build/web/quiz.html to open"
+	@echo "make serve-web      build the web page and serve it at http://127.0.0.1:$(WEB_PORT)/"
+	@echo "make install        install the program under PREFIX (now $(PREFIX)), within DESTDIR if set"
+	@echo "make uninstall      remove exactly what make install put there"
+	@echo "make package        build the Debian package, the Windows zip and the web page's zip"
+	@echo "make test           run every test (installs the whole test toolchain; about half an hour)"
+	@echo "make test-windows   build the Windows program and run its tests under Wine"
+	@echo "make test-web       build the web page and play it in Chromium and Firefox"
+	@echo "make sanitize-test  run the tests again under the address and undefined-behaviour sanitizers"
+	@echo "make fuzz           fuzz the window description reader for FUZZ_SECONDS (now $(FUZZ_SECONDS))"
+	@echo "make soak           play the Qt program with random input for SOAK_SECONDS (now $(SOAK_SECONDS))"
+	@echo "make bench          measure start-up, memory, idle processor use, file sizes and build times"
+	@echo "make bench-web      measure the web page's start-up and sizes"
+	@echo "make screenshots    take the README's pictures of every front end"
+	@echo "make translations   bring the message catalogues up to date with the code"
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
 # `make test` runs a short pass of FUZZ_TEST_SECONDS.
@@ -12,27 +37,62 @@ FUZZ_TEST_SECONDS ?= 60
 # `make soak SOAK_SECONDS=3600` plays the Qt program with random real input
 # for as long as asked; `make test` runs a short pass of it.
 SOAK_SECONDS ?= 600
+# Where `make install` puts the program, and where `make uninstall` removes
+# it from; DESTDIR stages the whole tree somewhere else (for packagers).
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+# Configures build/PRESET from its preset unless it is configured already:
+# a configured tree notices changes to the CMake files by itself when it is
+# built. $(call configure-once,PRESET[,MORE CMAKE ARGUMENTS])
+configure-once = test -f build/$(1)/build.ninja || cmake --preset $(1) $(2)
+# The test presets treat every warning as an error; a build made to play or
+# to package keeps warnings as warnings, so a newer compiler than ours that
+# warns about something new does not stop a player or a packager.
+warnings-kept = -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DCMAKE_LINK_WARNING_AS_ERROR=OFF
 
 deps:
 	@bash scripts/install-deps.sh test
 
-deps-run:
-	@bash scripts/install-deps.sh run
+# Only what one door needs (a pattern rule would not apply to these phony
+# targets).
+deps-run deps-web deps-windows deps-package:
+	@bash scripts/install-deps.sh $(@:deps-%=%)
 
 build: deps
 	cmake --preset linux
 	cmake --build --preset linux
 
-# The program alone, in a build tree of its own without the tests.
-# Configured the first time and when the presets change; otherwise the build
-# configures again by itself when a CMakeLists.txt changes.
-run: deps-run build/run/build.ninja
+# The program alone, with the catalogues it speaks the player's language
+# from, in a build tree of its own without the tests. It is played through
+# scripts/play.sh, for which Ctrl+C is a way to stop, not a failure.
+run-program: deps-run
+	@$(call configure-once,run)
 	cmake --build --preset run
-	./build/run/src/project1
 
-build/run/build.ninja: CMakePresets.json | deps-run
-	cmake --preset run
-	@touch $@
+run: run-program
+	@exec bash scripts/play.sh ./build/run/src/project1
+
+run-terminal: run-program
+	@QUIZ_FRONTEND=tty exec bash scripts/play.sh ./build/run/src/project1
+
+# The Windows program alone, without its Wine tests, played under Wine in a
+# prefix of its own under build/, made on the first start.
+run-windows: deps-windows
+	@$(call configure-once,windows,-DQUIZ_WINE_TESTS=OFF $(warnings-kept))
+	cmake --build --preset windows --target project1
+	@exec bash scripts/play-windows.sh build/windows/src/project1.exe build/wine-prefix
+
+# GNU style: `make install PREFIX=... DESTDIR=...`, through cmake --install;
+# what it installed is noted in build/run, so that `make uninstall` removes
+# those files and the folders it made, and nothing else.
+install: deps-run
+	@$(call configure-once,run)
+	cmake --build build/run
+	bash scripts/install-program.sh build/run "$(PREFIX)"
+
+uninstall:
+	bash scripts/uninstall-program.sh build/run "$(PREFIX)"
 
 test: build
 	ctest --preset linux
@@ -63,9 +123,11 @@ test-windows: deps
 # The quiz as a web page: a folder of static files (build/web/site) that any
 # web host can serve as it is, and the same page as one file that plays when
 # opened from the disk (build/web/quiz.html).
-web: deps
-	bash scripts/install-node-modules.sh
-	cmake --preset web
+# Building it needs linkedom alone of the Node modules, and none of the
+# browsers and tools the page's tests need (test-web configures those).
+web: deps-web
+	bash scripts/install-node-modules.sh page
+	@$(call configure-once,web,-DQUIZ_WEB_TESTS=OFF $(warnings-kept))
 	cmake --build --preset web
 
 # Serves that folder to this machine only, with Python's static file server.
@@ -74,18 +136,19 @@ serve-web: web
 	@echo "The quiz is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	python3 -m http.server --bind 127.0.0.1 --directory build/web/site $(WEB_PORT)
 
-# The page played in headless Chromium.
-test-web: web
-	bash scripts/install-node-modules.sh
+# The page played in headless Chromium and Firefox.
+test-web: deps
+	bash scripts/install-node-modules.sh all
+	cmake --preset web
+	cmake --build --preset web
 	ctest --preset web
 
 # Release builds of the Linux and the Windows program, shared by the packages
 # and the screenshots.
-package-builds: deps
+package-builds: deps-package
 	cmake -S . -B build/package/linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_TESTS=OFF
 	cmake --build build/package/linux
-	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF \
-	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DCMAKE_LINK_WARNING_AS_ERROR=OFF
+	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF $(warnings-kept)
 	cmake --build build/package/windows
 
 # The Debian package and the Windows zip, under build/package/*/packages/,
@@ -98,11 +161,11 @@ package: package-builds web
 
 # Pictures of the real programs (Qt, Windows under Wine, terminal, web page)
 # for the README.
-screenshots: package-builds web
+screenshots: deps package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots openbox
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots mutter
-	bash scripts/install-node-modules.sh
+	bash scripts/install-node-modules.sh all
 	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 
 # Start-up, memory and idle processor use against three plain Qt programs,
@@ -119,8 +182,8 @@ bench: deps
 # The web page's start-up in headless Chromium: Form1 painted against a
 # hand-written static page of the same Form1, the first input taken against a
 # bare Emscripten page; and the sizes of the page's folder and of quiz.html.
-bench-web: web
-	bash scripts/install-node-modules.sh
+bench-web: deps web
+	bash scripts/install-node-modules.sh all
 	node bench/web/page_startup.mjs build/web/site build/web/quiz.html build/web/bench/web/pages $(BENCH_RUNS)
 
 # For translators: the template of the program's own words made anew from the

@@ -149,7 +149,7 @@ if [ "${BENCH_CLEAN_BUILDS:-1}" != 0 ]; then
     ended=$(date +%s.%N)
     printf '  %-44s %9.0f s\n' "$1" "$(awk -v a="$started" -v b="$ended" 'BEGIN { print b - a }')"
   }
-  build_program() { (cd "$source_dir" && cmake --preset run -B "$work/clean-run" && cmake --build "$work/clean-run" --target project1); }
+  build_program() { (cd "$source_dir" && cmake --preset run -B "$work/clean-run" && cmake --build "$work/clean-run" --target project1 project1_messages); }
   build_everything() { (cd "$source_dir" && cmake --preset linux -B "$work/clean-all" && cmake --build "$work/clean-all"); }
   timed "the program alone (make run)" build_program
   rm -rf "$work/clean-run"

@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Usage: install-deps.sh [run|test]
-# Installs the Debian packages a task needs, and only what is missing, so
-# that `make run` and `make test` work on a fresh Debian 12 machine.
-#   run    building and playing the program: what `make run` needs
-#   test   all of that, and what the tests, checks, packages, pictures and
-#          benchmarks need (the default)
-# A package belongs in the first list if building or starting the program
-# needs it, in the second otherwise.
+# Usage: install-deps.sh [PURPOSE]
+# Installs the Debian packages a purpose needs, and only what is missing, so
+# that each make target works on a fresh Debian 12 machine. PURPOSE is one of
+#   run      building and playing the Linux program (make run, make install)
+#   web      building and serving the web page (make web, make serve-web)
+#   windows  building the Windows program and playing it under Wine
+#            (make run-windows)
+#   package  the release builds and the packages: the .deb, the Windows zip
+#            and the web page's zip (make package)
+#   test     everything: all of the above, and what the tests, checks,
+#            pictures and benchmarks need (the default)
+# `install-deps.sh --list PURPOSE` prints the packages of a purpose, one a
+# line, and installs nothing.
+# A package goes into the smallest group that needs it; a purpose is the sum
+# of its groups.
 set -euo pipefail
 
-run_packages=(
-  # compiler and build
-  build-essential cmake ninja-build pkg-config
+# What every build runs: the generator, the program's message catalogues
+# (msgfmt) and the icons rendered from their SVG source.
+build_packages=(cmake ninja-build gettext librsvg2-bin)
+
+linux_packages=(
+  # compiler
+  build-essential pkg-config
   # Linux desktop front end (Qt's CMake files ask for the OpenGL headers)
   qt6-base-dev qt6-qpa-plugins libgl-dev
   # Qt on desktops that offer Wayland only
@@ -22,14 +33,28 @@ run_packages=(
   # libxcb; the guard asks the Wayland connection through libwayland and Qt's
   # platform interface
   libx11-dev libxcb1-dev libwayland-dev qt6-base-private-dev
-  # the program's icon, rendered from its SVG source when it is built
-  librsvg2-bin icoutils
-  # the program's message catalogues (msgfmt) and its German manual page,
-  # made from the English one (po4a)
-  gettext po4a
+  # the program's .ico, which it carries as its icon
+  icoutils
+  # the German manual page, made from the English one
+  po4a
   # Qt's own words in the player's language
   qt6-translations-l10n
 )
+
+# The Windows program, cross-built; it carries its icon as an .ico too.
+windows_build_packages=(mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils)
+
+# Playing the Windows program on Linux.
+wine_packages=(wine wine64 fonts-wine)
+
+# The web page: Emscripten with the acorn module its optimizer needs, and
+# Node, which writes the page's first window at build time; Python serves the
+# page (make serve-web). npm comes on its own below.
+web_packages=(emscripten node-acorn nodejs python3)
+
+# The Debian package's library dependencies (dpkg-shlibdeps; CPack finds the
+# program files with file).
+package_packages=(dpkg-dev file)
 
 test_packages=(
   # unit and widget tests
@@ -48,30 +73,73 @@ test_packages=(
   # the screen reader that listens to a whole game on the Qt front end and
   # in the browser
   orca
-  # Windows cross build and its tests
-  mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64
   # sanitizers, fuzzing, leak checks
   clang libclang-rt-14-dev valgrind
   # packaging checks: Debian's policy checker, and man and lexgrog for the
   # manual page
-  desktop-file-utils appstream dpkg-dev file unzip lintian man-db
+  desktop-file-utils appstream unzip lintian man-db
   # screenshots for the README (make screenshots) and picture comparisons
-  imagemagick xterm fonts-dejavu-core fonts-wine
-  # the web page (make web) and its tests in a browser: Emscripten with the
-  # acorn module its optimizer needs, Node for the test runner, Chromium, and
-  # Firefox ESR as the second engine the games are played in
-  emscripten node-acorn nodejs chromium firefox-esr
+  imagemagick xterm fonts-dejavu-core
+  # the page's tests: Chromium, and Firefox ESR as the second engine the
+  # games are played in
+  chromium firefox-esr
 )
 
-case ${1:-test} in
-  run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *)
-    echo "usage: $0 [run|test]" >&2
-    exit 2
-    ;;
-esac
+# The Debian packages of PURPOSE, one a line, each once.
+packages_for() {
+  local groups
+  case $1 in
+    run) groups=(build_packages linux_packages) ;;
+    web) groups=(build_packages web_packages) ;;
+    windows) groups=(build_packages windows_build_packages wine_packages) ;;
+    package) groups=(build_packages linux_packages windows_build_packages web_packages package_packages) ;;
+    test) groups=(build_packages linux_packages windows_build_packages wine_packages web_packages package_packages
+      test_packages) ;;
+    *) return 1 ;;
+  esac
+  local group
+  for group in "${groups[@]}"; do
+    local -n members=$group
+    printf '%s\n' "${members[@]}"
+  done | awk '!seen[$0]++'
+}
+
+# The page's build needs npm for its Node modules. Some Node builds bring npm
+# themselves; Debian's npm package would clash with them.
+needs_npm() {
+  case $1 in web | package | test) ! command -v npm >/dev/null ;; *) false ;; esac
+}
+
+# What a purpose is for, in a sentence's words.
+purpose_words() {
+  case $1 in
+    run) echo "Building and playing the quiz" ;;
+    web) echo "Building the web page" ;;
+    windows) echo "Building the Windows program and playing it under Wine" ;;
+    package) echo "Building the packages" ;;
+    test) echo "Building and running the tests" ;;
+  esac
+}
+
+usage() {
+  echo "usage: $0 [--list] [run|web|windows|package|test]" >&2
+  exit 2
+}
+
+list_only=false
+if [ "${1:-}" = --list ]; then
+  list_only=true
+  shift
+fi
+purpose=${1:-test}
+[ $# -le 1 ] || usage
+packages_for "$purpose" >/dev/null || usage
+mapfile -t packages < <(packages_for "$purpose")
+
+if $list_only; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -79,10 +147,7 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-
-# The tests' Node modules come with npm. Some Node builds bring npm
-# themselves; Debian's npm package would clash with them.
-if [ "${1:-test}" = test ] && ! command -v npm >/dev/null; then
+if needs_npm "$purpose"; then
   missing+=(npm)
 fi
 
@@ -90,15 +155,25 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "error: installing packages needs root; run as root or install sudo" >&2
+    {
+      echo "error: $(purpose_words "$purpose") needs these Debian packages, which are not installed:"
+      echo "  ${missing[*]}"
+      echo "Installing them needs root, and sudo is not installed. As root, run:"
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    } >&2
     exit 1
   fi
   sudo="sudo"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+echo "$(purpose_words "$purpose") needs these Debian packages, which are not installed; installing them: ${missing[*]}"
+source "$(dirname "$0")/lib/package-manager-lock.sh"
+wait_for_package_manager
+# Should another package manager start in between, apt waits for it as well.
+apt_options=(-q -o "DPkg::Lock::Timeout=$package_manager_patience")
+apt_get=($sudo env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}")
+"${apt_get[@]}" update
+"${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
