@@ -2,10 +2,9 @@
 # Usage: build_debian_package.sh SOURCE_DIR OUT_DIR
 # Builds the Debian packages the way Debian does, with dpkg-buildpackage
 # (debian/rules, debhelper, Debian's build flags), from a copy of the source
-# in OUT_DIR, so that the build tree and the results stay out of the source:
-# OUT_DIR gets the .deb, its debug symbols, the .buildinfo and the .changes.
-# The files git tracks (and new ones it does not ignore) are copied; a tree
-# without git is copied without its build folders.
+# in OUT_DIR (copy_source.sh), so that the build tree and the results stay
+# out of the source: OUT_DIR gets the .deb, its debug symbols, the .buildinfo
+# and the .changes.
 set -euo pipefail
 source "$(dirname "$0")/../lib/require-tools.sh"
 source_dir=$(realpath "$1")
@@ -19,14 +18,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(bash "$(dirname "$0")/source_dat
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -SVersion)
 copy=$out/quiz-$version
 rm -rf "$copy"
-mkdir -p "$copy"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git -C "$source_dir" ls-files -z --cached --others --exclude-standard \
-    | (cd "$source_dir" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' _) \
-    | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" -xf -
-else
-  tar -C "$source_dir" --exclude=./build --exclude=./node_modules --exclude=./obj-\* -cf - . | tar -C "$copy" -xf -
-fi
+bash "$(dirname "$0")/copy_source.sh" "$source_dir" "$copy"
 
 # As many jobs as asked for (DEB_BUILD_OPTIONS=parallel=N), four unless told.
 export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=4}

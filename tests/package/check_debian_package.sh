@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Usage: check_debian_package.sh BUILD_DIR MAKE_ICON.sh ICON.svg
-# Builds the Debian package from a configured and built tree, unpacks it into
-# a scratch root and checks what a desktop needs from it: the program in bin/,
+# Usage: check_debian_package.sh PACKAGES_DIR MAKE_ICON.sh ICON.svg
+# Unpacks the Debian package that dpkg-buildpackage made into PACKAGES_DIR
+# into a scratch root and checks what a desktop needs from it: every file
+# root's and readable by every player, the program in bin/,
 # a valid desktop entry whose command starts the quiz, the icon in the hicolor
 # theme at every size of the Windows icon, valid AppStream metadata, and
 # dependencies that apt can resolve. Leaves nothing behind.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
-source "$(dirname "$0")/build_package.sh"
-build_dir=$1 make_icon=$2 icon_svg=$3
+packages=$1 make_icon=$2 icon_svg=$3
 app_id=de.quizprogramm.Quiz
 
-require_tools cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool xprop
+require_tools dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool xprop
 
 work=$(mktemp -d)
 program_pid=""
@@ -29,8 +29,14 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-build_package DEB "$build_dir" "$work/out"
-deb=$package
+deb=$packages/quiz_$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -SVersion)_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
+
+# Every file and folder root's, readable by all, writable by root alone,
+# whatever the builder's umask was.
+unreadable=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" || $1 !~ /^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--)$/ { print }')
+[ -z "$unreadable" ] || fail "entries with another owner or mode than root's 0755 or 0644:
+$unreadable"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
