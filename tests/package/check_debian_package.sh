@@ -65,7 +65,23 @@ else
   fail "no desktop entry at usr/share/applications/$app_id.desktop"
 fi
 if [ -f "$metainfo" ]; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the AppStream metadata"
+  # Pedantic: nothing but the capitals of the id, which the desktop entry's
+  # reverse-DNS name (and the windows' class) spell so.
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/validate.log" 2>&1 \
+    || fail "appstreamcli rejects the AppStream metadata: $(cat "$work/validate.log")"
+  remarks=$(grep -E '^[EWIP]: ' "$work/validate.log" | grep -v "^P: $app_id:[0-9]*: cid-contains-uppercase-letter $app_id$" || true)
+  [ -z "$remarks" ] || fail "appstreamcli validate --pedantic remarks: $remarks"
+  # What software centres show: the catalogue composed from the package keeps
+  # the German description.
+  if appstreamcli compose --origin=quiz --result-root="$work/catalogue" "$root" >"$work/compose.log" 2>&1; then
+    catalogue=$(zcat "$work/catalogue/usr/share/swcatalog/xml/quiz.xml.gz")
+    german=$(awk '/<description xml:lang="de">/ { inside = 1 } inside { print } /<\/description>/ { inside = 0 }' <<<"$catalogue")
+    grep -q 'Ein kleines Quiz' <<<"$german" && grep -q 'allein mit der Tastatur' <<<"$german" \
+      || fail "appstreamcli compose drops the German description:
+$catalogue"
+  else
+    fail "appstreamcli compose failed: $(cat "$work/compose.log")"
+  fi
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the AppStream metadata does not point at the desktop entry"
 else
