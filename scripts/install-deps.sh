@@ -62,6 +62,16 @@ test_packages=(
   # acorn module its optimizer needs, Node for the test runner, Chromium, and
   # Firefox ESR as the second engine the games are played in
   emscripten node-acorn nodejs chromium firefox-esr
+  # --- packages (make package) and their tests ---
+  # the Debian packages built the Debian way (dpkg-buildpackage, debhelper);
+  # the Windows installer (wixl, with msibuild from msitools to write its
+  # package code, on a clock stopped by faketime); zips written by Python;
+  # AppStream's catalogue composer; and for the reproducibility tests
+  # diffoscope, which names what differs, and disorderfs, which shuffles the
+  # order of folders' entries
+  dpkg-dev debhelper wixl msitools faketime python3 appstream-compose
+  diffoscope-minimal disorderfs
+  # --- end of packages ---
 )
 
 case ${1:-test} in
