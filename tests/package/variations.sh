@@ -16,6 +16,9 @@ prepare_variations() {
 in_variation() {
   local name=$1
   shift
+  # A compiler cache in the caller's environment (ccache with a base folder
+  # rewrites paths to relative ones) is no builder's setting to compare.
+  unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
   case $name in
     first) (umask 0022; export TZ=UTC LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS=parallel=4; "$@") ;;
     second) (umask "${second_umask:-0077}"; export LOCPATH=$variation_locales TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 \
