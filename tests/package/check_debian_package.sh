@@ -118,6 +118,17 @@ fi
 german_page=$(MANPATH="$root/usr/share/man" man -L de -w project1 2>&1 || true)
 [ "$german_page" = "$root/usr/share/man/de/man1/project1.1.gz" ] || fail "man -L de does not find the German page: $german_page"
 
+# The package's own tests (debian/tests, which autopkgtest runs against the
+# installed package) against the unpacked one: --version, and a game in the
+# terminal.
+source_dir=$(dirname "$0")/../..
+version_line=$(PATH="$root/usr/bin:$PATH" project1 --version 2>&1 | head -1) || fail "project1 --version failed: $version_line"
+grep -qx "project1 (Quiz) $(dpkg-parsechangelog -l "$source_dir/debian/changelog" -SVersion)" <<<"$version_line" \
+  || fail "project1 --version says: $version_line"
+mkdir -p "$work/autopkgtest"
+AUTOPKGTEST_TMP=$work/autopkgtest PATH="$root/usr/bin:$PATH" sh "$source_dir/debian/tests/terminal-game" \
+  || fail "debian/tests/terminal-game failed on the unpacked package"
+
 # The desktop entry's command, run the way a launcher does, opens Form1.
 if [ -f "$desktop" ] && [ -x "$program" ]; then
   command_line=$(sed -n 's/^Exec=//p' "$desktop")
