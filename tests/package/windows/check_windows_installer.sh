@@ -4,8 +4,9 @@
 # its own: built from this cross-built tree, installed with msiexec /i /qn
 # for the whole machine, the quiz started from its Start-menu shortcut's
 # target (Form1 shows and closes), a newer version installed over it
-# (replacing it), and uninstalled with msiexec /x, after which no file and
-# no registry entry of the quiz is left.
+# (replacing it, and not to be replaced by the older one again), and
+# uninstalled with msiexec /x, after which no file and no registry entry of
+# the quiz is left.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../../scripts/lib/require-tools.sh"
@@ -90,6 +91,13 @@ in_wine msiexec /i "$(windows_path "$work/quiz-newer.msi")" /qn || fail "msiexec
 versions=$(registry 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /v DisplayVersion \
   | sed -n 's/^ *DisplayVersion *REG_SZ *//p' | LC_ALL=C sort)
 [ "$versions" = "$newer" ] || fail "after installing $newer the installed programs hold the versions: $versions"
+# ... and an older one does not replace it.
+if in_wine msiexec /i "$(windows_path "$work/quiz.msi")" /qn; then
+  fail "msiexec installed $version over $newer"
+fi
+versions=$(registry 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /v DisplayVersion \
+  | sed -n 's/^ *DisplayVersion *REG_SZ *//p' | LC_ALL=C sort)
+[ "$versions" = "$newer" ] || fail "after trying to install $version over $newer the installed programs hold: $versions"
 
 in_wine msiexec /x "$(windows_path "$work/quiz-newer.msi")" /qn || fail "msiexec /x ended with status $?"
 snapshot "$work/after"
