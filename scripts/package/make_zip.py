@@ -26,8 +26,7 @@ def entry_time():
 
 def files_under(folder):
     found = []
-    for parent, folders, names in os.walk(folder):
-        folders.sort()
+    for parent, _, names in os.walk(folder):
         for name in names:
             path = os.path.join(parent, name)
             found.append(os.path.relpath(path, folder))
