@@ -18,7 +18,7 @@ help:
 	@echo "make serve-web      build the web page and serve it at http://127.0.0.1:$(WEB_PORT)/"
 	@echo "make install        install the program under PREFIX (now $(PREFIX)), within DESTDIR if set"
 	@echo "make uninstall      remove exactly what make install put there"
-	@echo "make package        build the Debian package, the Windows zip and the web page's zip"
+	@echo "make package        build the Debian package, the Windows installer and zip, and the web page's zip"
 	@echo "make test           run every test (installs the whole test toolchain; about half an hour)"
 	@echo "make test-windows   build the Windows program and run its tests under Wine"
 	@echo "make test-web       build the web page and play it in Chromium and Firefox"
@@ -151,13 +151,17 @@ package-builds: deps-package
 	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF $(warnings-kept)
 	cmake --build build/package/windows
 
-# The Debian package and the Windows zip, under build/package/*/packages/,
-# and the web page's folder as a zip under build/web/packages/.
+# --- Packages (debian/, the Windows installer, reproducible builds) ---
+# Every build stamps one time on what it makes: the last commit's (or
+# debian/changelog's), unless SOURCE_DATE_EPOCH is set; so two builds of one
+# commit give the same packages bit for bit (docs/packaging.md).
+export SOURCE_DATE_EPOCH ?= $(shell bash scripts/package/source_date_epoch.sh .)
+# The Debian packages with dpkg-buildpackage under build/package/debian/, the
+# Windows installer and zip under build/package/windows/packages/, and the
+# web page's folder as a zip under build/web/packages/.
 package: package-builds web
-	cd build/package/linux && cpack -G DEB
-	cd build/package/windows && cpack -G ZIP
-	cd build/web && cpack -G ZIP
-	@ls -l build/package/linux/packages/*.deb build/package/windows/packages/*.zip build/web/packages/*.zip
+	bash scripts/package/make_packages.sh . build/package/windows build/web
+# --- end of packages ---
 
 # Pictures of the real programs (Qt, Windows under Wine, terminal, web page)
 # for the README.

@@ -1,19 +1,15 @@
-# How the quiz is installed and packaged: on Linux a Debian package with the
-# program, its desktop entry, its icon in the hicolor theme, its AppStream
-# metadata, its manual page, copyright and changelog; on Windows a zip holding
-# the program file (the icon, the manifest and the window descriptions travel
-# inside the .exe) and the licence.
+# How the quiz is installed: on Linux the program, its desktop entry, its
+# icon in the hicolor theme, its AppStream metadata and its manual page (the
+# Debian package, built by debian/rules, adds the copyright and changelog); on
+# Windows the program file (the icon, the manifest and the window descriptions
+# travel inside the .exe) and the licence; on the web the page's folder and
+# its single file. scripts/package/ makes the packages from these install
+# trees (make package).
 include_guard(GLOBAL)
 
 if(WIN32)
   install(TARGETS project1 RUNTIME DESTINATION . COMPONENT program)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION . COMPONENT program)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-  set(CPACK_SYSTEM_NAME windows-x64)
-  # The release build is linked without symbols already; the zip carries
-  # the very file that was built and tested.
-  set(CPACK_STRIP_FILES OFF)
 elseif(EMSCRIPTEN)
   # The web page twice: the folder "quiz" as it is, ready to copy onto any
   # web host, and quiz.html, which plays when opened from the disk; with a
@@ -22,8 +18,6 @@ elseif(EMSCRIPTEN)
   install(DIRECTORY ${QUIZ_WEB_SITE}/ DESTINATION quiz COMPONENT program)
   install(FILES ${QUIZ_WEB_SINGLE_FILE} ${CMAKE_CURRENT_LIST_DIR}/web/LIESMICH.txt DESTINATION . COMPONENT program)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION . COMPONENT program)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_SYSTEM_NAME web)
 elseif(TARGET project1)
   include(GNUInstallDirs)
   install(TARGETS project1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
@@ -60,8 +54,7 @@ elseif(TARGET project1)
   install(FILES ${icon_source} RENAME ${QUIZ_APP_ID}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT program)
 
-  # The manual page, with the version filled in, and the Debian changelog,
-  # compressed as Debian wants them: gzip -9n leaves out the file's name and
+  # The manual page, with the version filled in, compressed as Debian wants it: gzip -9n leaves out the file's name and
   # time, so that the same sources give the same package.
   # The German page is made from the English one and the translators'
   # po/man/de.po by po4a, which refuses a translation that is not complete.
@@ -84,12 +77,8 @@ elseif(TARGET project1)
   configure_file(${manual_source} ${CMAKE_CURRENT_BINARY_DIR}/man/project1.1 @ONLY)
   configure_file(${CMAKE_CURRENT_BINARY_DIR}/man/de/project1.1.in ${CMAKE_CURRENT_BINARY_DIR}/man/de/project1.1 @ONLY)
   set(compressed_docs)
-  foreach(doc IN ITEMS man/project1.1 man/de/project1.1 debian/changelog)
-    if(doc MATCHES "^man/")
-      set(doc_source ${CMAKE_CURRENT_BINARY_DIR}/${doc})
-    else()
-      set(doc_source ${CMAKE_CURRENT_LIST_DIR}/${doc})
-    endif()
+  foreach(doc IN ITEMS man/project1.1 man/de/project1.1)
+    set(doc_source ${CMAKE_CURRENT_BINARY_DIR}/${doc})
     get_filename_component(doc_folder ${doc} DIRECTORY)
     get_filename_component(doc_name ${doc} NAME)
     set(compressed_folder ${CMAKE_CURRENT_BINARY_DIR}/compressed/${doc_folder})
@@ -108,38 +97,5 @@ elseif(TARGET project1)
   set(QUIZ_GERMAN_MANUAL_PAGE ${CMAKE_CURRENT_BINARY_DIR}/compressed/man/de/project1.1.gz)
   install(FILES ${QUIZ_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
   install(FILES ${QUIZ_GERMAN_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1 COMPONENT program)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/compressed/debian/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
-          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
-
-  set(CPACK_GENERATOR DEB)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_NAME quiz)
-  # A quiz about knowledge, not a game of skill or chance: it belongs with
-  # the education programs, and the program stays in /usr/bin.
-  set(CPACK_DEBIAN_PACKAGE_SECTION education)
-  # The Qt and ncurses libraries the program links, as dpkg-shlibdeps finds
-  # them; the platform plugins Qt loads at run time are not linked, so they
-  # are named here.
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-  set(CPACK_STRIP_FILES ON)
 endif()
 
-set(CPACK_PACKAGE_NAME quiz)
-set(CPACK_PACKAGE_VENDOR "${QUIZ_TITLE}")
-set(CPACK_PACKAGE_CONTACT "Quiz maintainers <quiz@quizprogramm.de>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiple-choice quiz in German for the desktop and the terminal")
-# Lines as they stand in the package's control file, each within 80 columns.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "A small quiz for one player. Each of its three windows asks one question"
-  "in German with four answers. Pick an answer and confirm it: a notice says"
-  "at once whether it was right, and the next question follows. At the end"
-  "the first window comes back with the score."
-  ""
-  "It plays in windows on the desktop (Qt 6, on X11 or Wayland) and, where"
-  "no display is reachable, in the terminal. It can be played with the"
-  "keyboard alone.")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
-include(CPack)

@@ -52,9 +52,10 @@ wine_packages=(wine wine64 fonts-wine)
 # page (make serve-web). npm comes on its own below.
 web_packages=(emscripten node-acorn nodejs python3)
 
-# The Debian package's library dependencies (dpkg-shlibdeps; CPack finds the
-# program files with file).
-package_packages=(dpkg-dev file)
+# The packages: the .deb built the Debian way (dpkg-buildpackage, debhelper);
+# the Windows installer (wixl, with msibuild from msitools to write its
+# package code, on a clock stopped by faketime); zips written by Python.
+package_packages=(dpkg-dev debhelper file wixl msitools faketime python3)
 
 test_packages=(
   # unit and widget tests
@@ -83,6 +84,10 @@ test_packages=(
   # the page's tests: Chromium, and Firefox ESR as the second engine the
   # games are played in
   chromium firefox-esr
+  # the packages' tests: AppStream's catalogue composer, and for the
+  # reproducibility tests diffoscope, which names what differs, and
+  # disorderfs, which shuffles the order of folders' entries
+  appstream-compose diffoscope-minimal disorderfs
 )
 
 # The Debian packages of PURPOSE, one a line, each once.

@@ -10,3 +10,16 @@ require_tools() {
     fi
   done
 }
+
+# `require_package_tools PACKAGE TOOL...` stops with a message naming the
+# Debian package to install when one of its tools is missing.
+require_package_tools() {
+  local package=$1 tool
+  shift
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "error: $tool is missing; install the Debian package $package (apt-get install $package)" >&2
+      exit 1
+    fi
+  done
+}

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Usage: check_debian_package.sh BUILD_DIR MAKE_ICON.sh ICON.svg
-# Builds the Debian package from a configured and built tree, unpacks it into
-# a scratch root and checks what a desktop needs from it: the program in bin/,
+# Usage: check_debian_package.sh PACKAGES_DIR MAKE_ICON.sh ICON.svg
+# Unpacks the Debian package that dpkg-buildpackage made into PACKAGES_DIR
+# into a scratch root and checks what a desktop needs from it: every file
+# root's and readable by every player, the program in bin/,
 # a valid desktop entry whose command starts the quiz, the icon in the hicolor
 # theme at every size of the Windows icon, valid AppStream metadata, and
 # dependencies that apt can resolve. Leaves nothing behind.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
-source "$(dirname "$0")/build_package.sh"
-build_dir=$1 make_icon=$2 icon_svg=$3
+packages=$1 make_icon=$2 icon_svg=$3
 app_id=de.quizprogramm.Quiz
 
-require_tools cpack dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool xprop
+require_tools dpkg-deb desktop-file-validate appstreamcli icotool file Xvfb xdotool xprop
 
 work=$(mktemp -d)
 program_pid=""
@@ -29,8 +29,14 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-build_package DEB "$build_dir" "$work/out"
-deb=$package
+deb=$packages/quiz_$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -SVersion)_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
+
+# Every file and folder root's, readable by all, writable by root alone,
+# whatever the builder's umask was.
+unreadable=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" || $1 !~ /^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--)$/ { print }')
+[ -z "$unreadable" ] || fail "entries with another owner or mode than root's 0755 or 0644:
+$unreadable"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -59,7 +65,23 @@ else
   fail "no desktop entry at usr/share/applications/$app_id.desktop"
 fi
 if [ -f "$metainfo" ]; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the AppStream metadata"
+  # Pedantic: nothing but the capitals of the id, which the desktop entry's
+  # reverse-DNS name (and the windows' class) spell so.
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/validate.log" 2>&1 \
+    || fail "appstreamcli rejects the AppStream metadata: $(cat "$work/validate.log")"
+  remarks=$(grep -E '^[EWIP]: ' "$work/validate.log" | grep -v "^P: $app_id:[0-9]*: cid-contains-uppercase-letter $app_id$" || true)
+  [ -z "$remarks" ] || fail "appstreamcli validate --pedantic remarks: $remarks"
+  # What software centres show: the catalogue composed from the package keeps
+  # the German description.
+  if appstreamcli compose --origin=quiz --result-root="$work/catalogue" "$root" >"$work/compose.log" 2>&1; then
+    catalogue=$(zcat "$work/catalogue/usr/share/swcatalog/xml/quiz.xml.gz")
+    german=$(awk '/<description xml:lang="de">/ { inside = 1 } inside { print } /<\/description>/ { inside = 0 }' <<<"$catalogue")
+    grep -q 'Ein kleines Quiz' <<<"$german" && grep -q 'allein mit der Tastatur' <<<"$german" \
+      || fail "appstreamcli compose drops the German description:
+$catalogue"
+  else
+    fail "appstreamcli compose failed: $(cat "$work/compose.log")"
+  fi
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the AppStream metadata does not point at the desktop entry"
 else
@@ -95,6 +117,17 @@ else
 fi
 german_page=$(MANPATH="$root/usr/share/man" man -L de -w project1 2>&1 || true)
 [ "$german_page" = "$root/usr/share/man/de/man1/project1.1.gz" ] || fail "man -L de does not find the German page: $german_page"
+
+# The package's own tests (debian/tests, which autopkgtest runs against the
+# installed package) against the unpacked one: --version, and a game in the
+# terminal.
+source_dir=$(dirname "$0")/../..
+version_line=$(PATH="$root/usr/bin:$PATH" project1 --version 2>&1 | head -1) || fail "project1 --version failed: $version_line"
+grep -qx "project1 (Quiz) $(dpkg-parsechangelog -l "$source_dir/debian/changelog" -SVersion)" <<<"$version_line" \
+  || fail "project1 --version says: $version_line"
+mkdir -p "$work/autopkgtest"
+AUTOPKGTEST_TMP=$work/autopkgtest PATH="$root/usr/bin:$PATH" sh "$source_dir/debian/tests/terminal-game" \
+  || fail "debian/tests/terminal-game failed on the unpacked package"
 
 # The desktop entry's command, run the way a launcher does, opens Form1.
 if [ -f "$desktop" ] && [ -x "$program" ]; then

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Usage: check_web_zip.sh BUILD_DIR LICENSE
-# Builds the web zip from a built web tree and checks what a teacher finds
+# Makes the web zip from a built web tree and checks what a teacher finds
 # when unpacking it: quiz.html, which plays by itself, the folder "quiz" for
 # a web server, the German and English text saying which to use, and the
 # licence as LICENSE.txt, nothing else; each file as it was built.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
-source "$(dirname "$0")/build_package.sh"
+source "$(dirname "$0")/build_zip.sh"
 build_dir=$1 license=$2
 
-require_tools cpack unzip cmp
+require_tools unzip cmp
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-build_package ZIP "$build_dir" "$work/out"
+build_zip "$build_dir" "$work/out" quiz-web quiz-web
 zip=$package
 unzip -q "$zip" -d "$work/unpacked"
 # The zip's one top folder, named after the package.

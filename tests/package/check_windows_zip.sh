@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Usage: check_windows_zip.sh BUILD_DIR LICENSE
-# Builds the Windows zip from a cross-built tree and checks that it holds
+# Makes the Windows zip from a cross-built tree and checks that it holds
 # project1.exe and the licence as LICENSE.txt, nothing else, at its top: the
 # program as the 64-bit GUI program that was built, the licence as it is.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/require-tools.sh"
-source "$(dirname "$0")/build_package.sh"
+source "$(dirname "$0")/build_zip.sh"
 build_dir=$1 license=$2
 
-require_tools cpack unzip file cmp
+require_tools unzip file cmp
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-build_package ZIP "$build_dir" "$work/out"
+build_zip "$build_dir" "$work/out" quiz-windows-x64
 zip=$package
 
 entries=$(unzip -Z1 "$zip" | LC_ALL=C sort)
