@@ -2,7 +2,7 @@
 # Both install whatever Debian packages are missing first: `make run` only
 # what building and playing needs, everything else only what is asked for.
 
-.PHONY: run test deps deps-run build sanitize-test fuzz soak test-windows package-builds package screenshots bench
+.PHONY: run test check deps deps-run build sanitize-test fuzz soak test-windows package-builds package screenshots bench
 .PHONY: web serve-web test-web bench-web translations
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
@@ -12,6 +12,17 @@ FUZZ_TEST_SECONDS ?= 60
 # `make soak SOAK_SECONDS=3600` plays the Qt program with random real input
 # for as long as asked; `make test` runs a short pass of it.
 SOAK_SECONDS ?= 600
+
+# Tests side by side: each suite runs as many tests at once as the machine
+# has cores, at most 4 (their servers take the rest); what tests really
+# share (Orca, the Wine prefix) they lock themselves (RESOURCE_LOCK), and
+# every other server a test starts is its own. `make test TEST_JOBS=1` runs
+# them one at a time. `make check` is the quick loop: the Linux build and its
+# fast labels (the `check` test preset), in well under a minute.
+TEST_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n < 4 ? n : 4 )))
+
+check: build
+	ctest --preset check -j $(TEST_JOBS)
 
 deps:
 	@bash scripts/install-deps.sh test
@@ -30,7 +41,7 @@ run: deps-run
 	./build/run/src/project1
 
 test: build
-	ctest --preset linux
+	ctest --preset linux -j $(TEST_JOBS)
 	$(MAKE) --no-print-directory sanitize-test
 	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-web
@@ -40,7 +51,7 @@ test: build
 sanitize-test: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize
+	ctest --preset sanitize -j $(TEST_JOBS)
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
@@ -53,7 +64,7 @@ soak: build
 test-windows: deps
 	cmake --preset windows
 	cmake --build --preset windows
-	ctest --preset windows
+	ctest --preset windows -j $(TEST_JOBS)
 
 # The quiz as a web page: a folder of static files (build/web/site) that any
 # web host can serve as it is, and the same page as one file that plays when
@@ -72,7 +83,7 @@ serve-web: web
 # The page played in headless Chromium.
 test-web: web
 	bash scripts/install-node-modules.sh
-	ctest --preset web
+	ctest --preset web -j $(TEST_JOBS)
 
 # Release builds of the Linux and the Windows program, shared by the packages
 # and the screenshots.
