@@ -7,7 +7,7 @@
 .DEFAULT_GOAL := help
 .PHONY: help run run-terminal run-windows install uninstall run-program
 .PHONY: deps deps-run deps-web deps-windows deps-package
-.PHONY: test build sanitize-test fuzz soak test-windows package-builds package screenshots bench
+.PHONY: test check build sanitize-test fuzz soak test-windows package-builds package screenshots bench
 .PHONY: web serve-web test-web bench-web translations
 
 help:
@@ -19,6 +19,7 @@ help:
 	@echo "make install        install the program under PREFIX (now $(PREFIX)), within DESTDIR if set"
 	@echo "make uninstall      remove exactly what make install put there"
 	@echo "make package        build the Debian package, the Windows installer and zip, and the web page's zip"
+	@echo "make check          the quick loop: build for Linux and run the fast tests (under a minute)"
 	@echo "make test           run every test (installs the whole test toolchain; about half an hour)"
 	@echo "make test-windows   build the Windows program and run its tests under Wine"
 	@echo "make test-web       build the web page and play it in Chromium and Firefox"
@@ -50,6 +51,17 @@ configure-once = test -f build/$(1)/build.ninja || cmake --preset $(1) $(2)
 # to package keeps warnings as warnings, so a newer compiler than ours that
 # warns about something new does not stop a player or a packager.
 warnings-kept = -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DCMAKE_LINK_WARNING_AS_ERROR=OFF
+
+# Tests side by side: each suite runs as many tests at once as the machine
+# has cores, at most 4 (their servers take the rest); what tests really
+# share (Orca, the Wine prefix) they lock themselves (RESOURCE_LOCK), and
+# every other server a test starts is its own. `make test TEST_JOBS=1` runs
+# them one at a time. `make check` is the quick loop: the Linux build and its
+# fast labels (the `check` test preset), in well under a minute.
+TEST_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); echo $$(( n < 4 ? n : 4 )))
+
+check: build
+	ctest --preset check -j $(TEST_JOBS)
 
 deps:
 	@bash scripts/install-deps.sh test
@@ -95,7 +107,7 @@ uninstall:
 	bash scripts/uninstall-program.sh build/run "$(PREFIX)"
 
 test: build
-	ctest --preset linux
+	ctest --preset linux -j $(TEST_JOBS)
 	$(MAKE) --no-print-directory sanitize-test
 	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-web
@@ -105,7 +117,7 @@ test: build
 sanitize-test: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize
+	ctest --preset sanitize -j $(TEST_JOBS)
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
@@ -118,7 +130,7 @@ soak: build
 test-windows: deps
 	cmake --preset windows
 	cmake --build --preset windows
-	ctest --preset windows
+	ctest --preset windows -j $(TEST_JOBS)
 
 # The quiz as a web page: a folder of static files (build/web/site) that any
 # web host can serve as it is, and the same page as one file that plays when
@@ -141,7 +153,7 @@ test-web: deps
 	bash scripts/install-node-modules.sh all
 	cmake --preset web
 	cmake --build --preset web
-	ctest --preset web
+	ctest --preset web -j $(TEST_JOBS)
 
 # Release builds of the Linux and the Windows program, shared by the packages
 # and the screenshots.

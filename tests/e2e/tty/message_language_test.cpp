@@ -1,9 +1,10 @@
 // The language of the program's own words, chosen as GNU gettext chooses
 // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German for German, English for
 // everything else, and English whenever the catalogue is missing, damaged or
-// of another version. The locales are built here with localedef, as a system
-// would have them; the catalogues are the build tree's, found beside the
-// program as the package's are.
+// of another version. The locales are built with localedef, as a system
+// would have them, once per run by the CTest fixture tty_locales; the
+// catalogues are the build tree's, found beside the program as the
+// package's are.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,23 +12,38 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "child_process.h"
 
 namespace {
 
 const std::string kWork = std::string(QUIZ_TEST_WORK_DIR) + "/message-language";
-const std::string kLocales = kWork + "/locales";
+const std::string kLocales = QUIZ_TEST_LOCALES;
 const std::string kBrokenCatalogues = kWork + "/broken";
 const std::string kOtherVersion = kWork + "/other-version";
 const std::string kTruncated = kWork + "/truncated";
 
 bool Succeeds(const std::string& command) { return std::system(command.c_str()) == 0; }
 
-void Write(const std::string& path, const std::string& bytes) {
+// Cases run side by side, each process making the same files: each file is
+// written aside and renamed into place, so that no case's program ever reads
+// one half written.
+std::string Aside(const std::string& path) { return path + "." + std::to_string(getpid()); }
+
+bool MoveIntoPlace(const std::string& aside, const std::string& path) {
+  std::error_code failed;
+  std::filesystem::rename(aside, path, failed);
+  return !failed;
+}
+
+bool Write(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
+  std::ofstream(Aside(path), std::ios::binary) << bytes;
+  return MoveIntoPlace(Aside(path), path);
 }
 
 std::string Read(const std::string& path) {
@@ -46,29 +62,26 @@ struct LanguageCase {
 class MessageLanguage : public ::testing::TestWithParam<LanguageCase> {
  protected:
   static void SetUpTestSuite() {
-    std::filesystem::create_directories(kLocales);
     built_ = true;
-    for (const char* locale : {"de_DE UTF-8 de_DE.UTF-8", "en_US UTF-8 en_US.UTF-8", "fr_FR UTF-8 fr_FR.UTF-8",
-                               "de_DE ISO-8859-1 de_DE.ISO-8859-1"}) {
-      const std::string words(locale);
-      const std::string input = words.substr(0, words.find(' '));
-      const std::string charset = words.substr(input.size() + 1, words.rfind(' ') - input.size() - 1);
-      const std::string name = words.substr(words.rfind(' ') + 1);
-      built_ = built_ && Succeeds("localedef --no-archive -i " + input + " -f " + charset + " '" + kLocales + "/" + name +
-                             "' >/dev/null 2>&1; test -d '" + kLocales + "/" + name + "'");
+    for (const char* locale : {"de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8", "de_DE.ISO-8859-1"}) {
+      built_ = built_ && std::filesystem::exists(kLocales + "/" + locale + "/LC_MESSAGES/SYS_LC_MESSAGES");
     }
     const std::string german = Read(QUIZ_GERMAN_CATALOGUE);
     built_ = built_ && german.size() > 64;
     // Damaged: bytes that are no catalogue at all, and a real one cut off.
-    Write(kBrokenCatalogues + "/de/LC_MESSAGES/project1.mo", std::string(200, '\xff'));
-    Write(kTruncated + "/de/LC_MESSAGES/project1.mo", german.substr(0, german.size() / 2));
+    built_ = built_ && Write(kBrokenCatalogues + "/de/LC_MESSAGES/project1.mo", std::string(200, '\xff'));
+    built_ = built_ && Write(kTruncated + "/de/LC_MESSAGES/project1.mo", german.substr(0, german.size() / 2));
     // Another version's catalogue: German for sentences this program no
     // longer says.
-    Write(kWork + "/other.po",
-          "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\nLanguage: de\\n\"\n\n"
-          "msgid \"unknown option '%s'; see --help\"\nmsgstr \"unbekannte Option »%s«\"\n");
-    std::filesystem::create_directories(kOtherVersion + "/de/LC_MESSAGES");
-    built_ = built_ && Succeeds("msgfmt -o '" + kOtherVersion + "/de/LC_MESSAGES/project1.mo' '" + kWork + "/other.po'");
+    const std::string source = kWork + "/other.po";
+    built_ = built_ &&
+             Write(source,
+                   "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\nLanguage: de\\n\"\n\n"
+                   "msgid \"unknown option '%s'; see --help\"\nmsgstr \"unbekannte Option »%s«\"\n");
+    const std::string compiled = kOtherVersion + "/de/LC_MESSAGES/project1.mo";
+    std::filesystem::create_directories(std::filesystem::path(compiled).parent_path());
+    built_ = built_ && Succeeds("msgfmt -o '" + Aside(compiled) + "' '" + source + "'") &&
+             MoveIntoPlace(Aside(compiled), compiled);
   }
   static bool built_;
 };
@@ -76,7 +89,9 @@ class MessageLanguage : public ::testing::TestWithParam<LanguageCase> {
 bool MessageLanguage::built_ = false;
 
 TEST_P(MessageLanguage, HelpAndErrorsSpeakTheChosenLanguage) {
-  ASSERT_TRUE(built_) << "the locales or the test catalogues could not be made (locales and gettext installed?)";
+  ASSERT_TRUE(built_) << "the locales (built in " << kLocales
+                      << " by the CTest fixture tty_locales: run the cases through ctest) or the test catalogues "
+                         "(gettext's msgfmt) are missing";
   const LanguageCase& given = GetParam();
   std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LOCPATH=" + kLocales};
   environment.insert(environment.end(), given.environment.begin(), given.environment.end());

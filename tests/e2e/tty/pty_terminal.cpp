@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -30,18 +32,37 @@ constexpr const char* kPlainTerminal =
     "\tbold=\\E[1m, clear=\\E[H\\E[2J, cr=\\r, cup=\\E[%i%p1%d;%p2%dH, dim=\\E[2m,\n"
     "\ted=\\E[J, el=\\E[K, kmous=\\E[M, rev=\\E[7m, sgr0=\\E[m,\n";
 
-// The terminal description, compiled once into the tests' work directory.
-std::string PlainTerminalInfo() {
-  static const std::string directory = [] {
-    const std::string dir = std::string(QUIZ_TEST_WORK_DIR) + "/terminfo";
-    const std::string source = dir + ".src";
+// The terminal description, compiled once per test process into a folder of
+// its own under the tests' work directory, and removed when the process
+// ends: cases run side by side, and one compiling it must not rewrite the
+// file that another case's program is reading.
+class PlainTerminalFolder {
+ public:
+  PlainTerminalFolder() {
+    std::string pattern = std::string(QUIZ_TEST_WORK_DIR) + "/terminfo-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for the plain terminal");
+    path_ = pattern;
+    const std::string source = path_ + "/quiz-plain.src";
     std::ofstream(source) << kPlainTerminal;
-    if (std::system(("tic -o '" + dir + "' '" + source + "'").c_str()) != 0) {
+    if (std::system(("tic -o '" + path_ + "' '" + source + "'").c_str()) != 0) {
       throw std::runtime_error("tic could not compile the plain terminal's description");
     }
-    return dir;
-  }();
-  return directory;
+  }
+  ~PlainTerminalFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  PlainTerminalFolder(const PlainTerminalFolder&) = delete;
+  PlainTerminalFolder& operator=(const PlainTerminalFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string PlainTerminalInfo() {
+  static const PlainTerminalFolder folder;
+  return folder.Path();
 }
 
 std::size_t Utf8Length(unsigned char lead) {

@@ -1,11 +1,11 @@
 // `make run` in the player's language: the program as the `run` build tree
 // has it (built by the fixture from the same presets), started in a German
-// and in an English locale (built here with localedef), says its key line
+// and in an English locale (built once per run by the tty_locales fixture),
+// says its key line
 // and --help in that language. It finds its catalogues beside its own folder,
 // so a tree that lacks them speaks English everywhere.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -16,11 +16,11 @@
 
 namespace {
 
-const std::string kLocales = std::string(QUIZ_TEST_WORK_DIR) + "/run-tree-locales";
+const std::string kLocales = QUIZ_TEST_LOCALES;
 
 struct PlayerLanguage {
   std::string name;
-  std::string locale;  // as localedef takes it: input, character set, name
+  std::string locale;
   std::string key_line;
   std::string help_start;
   friend void PrintTo(const PlayerLanguage& given, std::ostream* out) { *out << given.name; }
@@ -31,13 +31,9 @@ class RunTreeLanguage : public ::testing::TestWithParam<PlayerLanguage> {};
 TEST_P(RunTreeLanguage, KeyLineAndHelpSpeakTheLocalesLanguage) {
   const PlayerLanguage& given = GetParam();
   ASSERT_TRUE(std::filesystem::exists(QUIZ_RUN_TREE_PROGRAM)) << "the run tree was not built: " << QUIZ_RUN_TREE_PROGRAM;
-  const std::string name = given.locale.substr(given.locale.rfind(' ') + 1);
-  const std::string input = given.locale.substr(0, given.locale.find(' '));
-  std::filesystem::create_directories(kLocales);
-  const std::string localedef = "localedef --no-archive -i " + input + " -f UTF-8 '" + kLocales + "/" + name +
-                                "' >/dev/null 2>&1; test -d '" + kLocales + "/" + name + "'";
-  ASSERT_EQ(std::system(localedef.c_str()), 0) << "localedef could not build " << name << " (locales installed?)";
-  const std::vector<std::string> environment{"LANG=" + name, "LOCPATH=" + kLocales, "QUIZ_FRONTEND=tty"};
+  ASSERT_TRUE(std::filesystem::exists(kLocales + "/" + given.locale))
+      << "the locale " << given.locale << " was not built in " << kLocales << " (the tty_locales fixture)";
+  const std::vector<std::string> environment{"LANG=" + given.locale, "LOCPATH=" + kLocales, "QUIZ_FRONTEND=tty"};
 
   PtyTerminal terminal(QUIZ_RUN_TREE_PROGRAM, environment);
   EXPECT_TRUE(terminal.WaitForScreen(given.key_line)) << terminal.Screen();
@@ -51,9 +47,9 @@ TEST_P(RunTreeLanguage, KeyLineAndHelpSpeakTheLocalesLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, RunTreeLanguage,
-    ::testing::Values(PlayerLanguage{"German", "de_DE UTF-8 de_DE.UTF-8",
+    ::testing::Values(PlayerLanguage{"German", "de_DE.UTF-8",
                                      "Auf/Ab: Antwort  Leertaste: w\xc3\xa4hlen  Tab: weiter", "Aufruf: project1"},
-                      PlayerLanguage{"English", "en_US UTF-8 en_US.UTF-8",
+                      PlayerLanguage{"English", "en_US.UTF-8",
                                      "Up/Down: answer  Space: choose  Tab: next", "Usage: project1"}),
     [](const auto& info) { return info.param.name; });
 

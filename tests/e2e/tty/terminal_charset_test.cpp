@@ -1,12 +1,11 @@
 // The terminal gets the quiz's texts in the character set of the locale the
 // program starts in: UTF-8 in a UTF-8 locale, one byte a letter in a Latin-1
-// one (built here with localedef, as a system would have it), whose frames
-// are drawn with the terminal's own line drawing rather than UTF-8 bytes. The
-// German locale also gets the program's own words (the hint line) in German,
-// one byte a letter too.
+// one (built with localedef, as a system would have it, once per run by the
+// CTest fixture tty_locales), whose frames are drawn with the terminal's own
+// line drawing rather than UTF-8 bytes. The German locale also gets the
+// program's own words (the hint line) in German, one byte a letter too.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -16,7 +15,7 @@
 
 namespace {
 
-const std::string kLocales = std::string(QUIZ_TEST_WORK_DIR) + "/locales";
+const std::string kLocales = QUIZ_TEST_LOCALES;
 
 struct Charset {
   std::string name;
@@ -31,10 +30,7 @@ struct Charset {
 class TerminalCharsets : public ::testing::TestWithParam<Charset> {
  protected:
   static void SetUpTestSuite() {
-    std::filesystem::create_directories(kLocales);
-    const std::string command = "localedef --no-archive -i de_DE -f ISO-8859-1 '" + kLocales +
-                                "/de_DE.ISO-8859-1' >/dev/null 2>&1 && test -d '" + kLocales + "/de_DE.ISO-8859-1'";
-    locale_built_ = std::system(command.c_str()) == 0;
+    locale_built_ = std::filesystem::exists(kLocales + "/de_DE.ISO-8859-1/LC_MESSAGES/SYS_LC_MESSAGES");
   }
   static bool locale_built_;
 };
@@ -42,7 +38,8 @@ class TerminalCharsets : public ::testing::TestWithParam<Charset> {
 bool TerminalCharsets::locale_built_ = false;
 
 TEST_P(TerminalCharsets, CarryTheTextsInTheLocalesCharacterSet) {
-  ASSERT_TRUE(locale_built_) << "localedef could not build de_DE.ISO-8859-1 (is the locales package installed?)";
+  ASSERT_TRUE(locale_built_) << "de_DE.ISO-8859-1 is missing in " << kLocales
+                             << " (built by the CTest fixture tty_locales: run the cases through ctest)";
   const Charset& charset = GetParam();
   PtyTerminal terminal(QUIZ_PROGRAM, charset.environment);
   const std::string molecule = "ein " + charset.molecule;

@@ -96,8 +96,8 @@ TEST_P(NextKeyAfterButton1, ReachesTheNoticeWhateverPressedButton1) {
 
   EXPECT_TRUE(session.WaitForWindow("Form2", 10).has_value()) << "the key did not dismiss the notice";
   EXPECT_FALSE(session.FindWindow("project1").has_value()) << "a notice is still open";
-  EXPECT_TRUE(session.FindAnyWindow("Form1").has_value() && !session.IsShown(*session.FindAnyWindow("Form1")))
-      << "Form1 still shows";
+  const auto form1_after = session.FindAnyWindow("Form1");
+  EXPECT_TRUE(form1_after.has_value() && session.WaitUntilHidden(*form1_after, 5)) << "Form1 still shows";
 }
 
 std::vector<Burst> Bursts() {

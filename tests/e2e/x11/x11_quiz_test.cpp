@@ -53,7 +53,7 @@ TEST_F(X11Quiz, ClosingTheSecondWindowAfterOneAnswerEndsTheProgram) {
 
   const auto form2 = session.WaitForWindow("Form2", 5);
   ASSERT_TRUE(form2.has_value()) << "Form2 did not follow the notice";
-  EXPECT_FALSE(session.IsShown(*form1));
+  EXPECT_TRUE(session.WaitUntilHidden(*form1, 5)) << "Form1 still shows";
   EXPECT_EQ(session.ClientGeometry(*form2).width, kWindows[1].bounds.width);
   EXPECT_EQ(session.ClientGeometry(*form2).height, kWindows[1].bounds.height);
 

@@ -75,6 +75,15 @@ std::optional<Window> XSession::WaitForWindow(const std::string& title, double s
   return std::nullopt;
 }
 
+bool XSession::WaitUntilHidden(Window window, double seconds) {
+  const auto deadline = After(seconds);
+  do {
+    if (!IsShown(window)) return true;
+    Pause();
+  } while (Before(deadline));
+  return false;
+}
+
 std::optional<Window> XSession::FindWindow(const std::string& title) { return FindTopLevel(title, true); }
 
 std::optional<Window> XSession::FindAnyWindow(const std::string& title) { return FindTopLevel(title, false); }

@@ -45,6 +45,10 @@ class XSession {
   // A viewable top-level window with this title, waiting up to `seconds`.
   std::optional<Window> WaitForWindow(const std::string& title, double seconds);
   std::optional<Window> FindWindow(const std::string& title);
+  // Whether a window is (or becomes) hidden within `seconds`: the program
+  // shows the next window before it hides its own, and the two reach the X
+  // server one after the other.
+  bool WaitUntilHidden(Window window, double seconds);
   // A top-level window with this title, shown or not.
   std::optional<Window> FindAnyWindow(const std::string& title);
   Geometry ScreenGeometry();
