@@ -1,13 +1,17 @@
 // The quiz in a second browser engine: Debian's Firefox ESR plays games by
 // mouse and by keyboard, from the served folder and from quiz.html opened
 // from the disk, each notice read and dismissed every way, the phone's
-// one-column layout, and the page's own words in an English browser.
+// one-column layout, the page's own words in an English browser, and the
+// folder under a strict security policy sent by its host. Every page checks
+// that its own policy refused nothing (firefox_quiz.mjs).
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {startFirefox} from './support/firefox_quiz.mjs';
-import {kProgramName, kQuestionOrder, kWindows} from './support/quiz_page.mjs';
+import {kProgramName, kQuestionOrder, kWindows, siteFolder} from './support/quiz_page.mjs';
+import {kStrictPolicy} from './support/security_policy.mjs';
+import {serveFolder} from './support/static_server.mjs';
 
 function singleFile() {
   const file = process.env.QUIZ_WEB_SINGLE_FILE;
@@ -98,5 +102,41 @@ describe('Firefox ESR in English', () => {
     assert.equal((await status.evaluate((line) => line.textContent)).trim(),
         'The program has ended. Start again: Reload the page');
     await quiz.close();
+  });
+});
+
+describe('Firefox ESR under the security policy a host sends', () => {
+  let firefox;
+  before(async () => { firefox = await startFirefox(); });
+  after(async () => { await firefox?.stop(); });
+
+  it('plays a whole game with nothing refused', async () => {
+    const server = await serveFolder(siteFolder(), {headers: {'content-security-policy': kStrictPolicy}});
+    try {
+      const quiz = await firefox.open(server.url);
+      await quiz.playGame(kMouseGames[0]);
+      await quiz.close();
+    } finally {
+      await server.close();
+    }
+  });
+
+  // Firefox words a refused WebAssembly otherwise than Chromium does.
+  it('says in German that the policy forbids WebAssembly where it lacks \'wasm-unsafe-eval\'', async () => {
+    const server = await serveFolder(siteFolder(),
+        {headers: {'content-security-policy': "default-src 'self'; script-src 'self'; style-src 'self'"}});
+    const quiz = await firefox.openBlank();
+    try {
+      await quiz.page.goto(server.url);
+      const status = await quiz.page.waitForSelector('#status:not([hidden])', {visible: true});
+      assert.equal((await status.evaluate((line) => line.textContent)).trim(),
+          'Das Quiz kann nicht starten, weil die Sicherheitsregeln der Website WebAssembly verbieten: ' +
+          'Wer die Seite betreut, muss in ihrer Content-Security-Policy \'wasm-unsafe-eval\' erlauben.');
+      assert.equal(await quiz.page.$$eval('.window', (windows) => windows.filter((window) => window.checkVisibility()).length), 0,
+          'no window is left that cannot be played');
+    } finally {
+      await quiz.context.close();
+      await server.close();
+    }
   });
 });

@@ -114,7 +114,7 @@ describe('the written first window, taken over by the program', () => {
       await quiz.page.goto(site.url);
       await written(quiz).waitFor({state: 'visible'});
       const layout = (window) => window.evaluate((node) => ({
-        oneColumn: node.classList.contains('one-column'),
+        oneColumn: getComputedStyle(node.querySelector('.client')).flexDirection === 'column',
         box: JSON.stringify(node.getBoundingClientRect()),
         texts: [...node.querySelectorAll('legend, .answer span, .button')]
             .map((text) => JSON.stringify(text.getBoundingClientRect())),

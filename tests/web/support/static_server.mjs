@@ -15,10 +15,11 @@ const kTypes = {
 
 // Resolves to {url, close()}; the server answers until closed. `types` puts
 // other content types in place of kTypes' (as hosts that do not know .wasm
-// send it); `deliver(path, file)` may send something else than the file
-// itself: it resolves to {status, body, headers} or to nothing, and may take
-// its time, as a slow server does.
-export function serveFolder(folder, {types = {}, deliver = async () => undefined} = {}) {
+// send it); `headers` go with every answer (a host's security policy);
+// `deliver(path, file)` may send something else than the file itself: it
+// resolves to {status, body, headers} or to nothing, and may take its time,
+// as a slow server does.
+export function serveFolder(folder, {types = {}, headers = {}, deliver = async () => undefined} = {}) {
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -26,13 +27,13 @@ export function serveFolder(folder, {types = {}, deliver = async () => undefined
     const type = types[extname(file)] ?? kTypes[extname(file)] ?? 'application/octet-stream';
     const sent = await deliver(path, file);
     if (sent) {
-      response.writeHead(sent.status ?? 200, {'content-type': type, ...sent.headers});
+      response.writeHead(sent.status ?? 200, {'content-type': type, ...headers, ...sent.headers});
       response.end(sent.body ?? '');
       return;
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, {'content-type': type});
+      response.writeHead(200, {'content-type': type, ...headers});
       response.end(body);
     } catch {
       response.writeHead(404, {'content-type': 'text/plain'});
