@@ -2,8 +2,9 @@
 // mouse and by keyboard, from the served folder and from quiz.html opened
 // from the disk, each notice read and dismissed every way, the phone's
 // one-column layout, the page's own words in an English browser, and the
-// folder under a strict security policy sent by its host. Every page checks
-// that its own policy refused nothing (firefox_quiz.mjs).
+// folder under a strict security policy sent by its host, and the player's
+// text settings (as text_settings_test.mjs checks them in Chromium). Every
+// page checks that its own policy refused nothing (firefox_quiz.mjs).
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
@@ -12,6 +13,9 @@ import {startFirefox} from './support/firefox_quiz.mjs';
 import {kProgramName, kQuestionOrder, kWindows, siteFolder} from './support/quiz_page.mjs';
 import {kStrictPolicy} from './support/security_policy.mjs';
 import {serveFolder} from './support/static_server.mjs';
+import {kDefaultFont, kFirefoxForcedColours, kMinimumFont, pixelsUnlikeCorner, playCheckingTexts, questionTextHeight,
+  spaceTextOut}
+  from './support/text_settings.mjs';
 
 function singleFile() {
   const file = process.env.QUIZ_WEB_SINGLE_FILE;
@@ -140,3 +144,38 @@ describe('Firefox ESR under the security policy a host sends', () => {
     }
   });
 });
+
+const kTextSettings = [
+  {name: 'at a minimum font size of 24 px', prefs: kMinimumFont.firefox, larger: true},
+  {name: 'at a default font size of 24 px', prefs: kDefaultFont.firefox, larger: true},
+  {name: 'with WCAG 1.4.12 text spacing', initScript: spaceTextOut},
+  {name: 'in forced colours', prefs: kFirefoxForcedColours, forcedColours: true},
+];
+
+for (const setting of kTextSettings) {
+  describe(`Firefox ESR ${setting.name}`, () => {
+    let firefox;
+    before(async () => { firefox = await startFirefox('de-DE', setting.prefs); });
+    after(async () => { await firefox?.stop(); });
+
+    it('keeps every text whole and inside its control, in every window', async () => {
+      const quiz = await firefox.openBlank();
+      if (setting.initScript) await quiz.page.evaluateOnNewDocument(setting.initScript);
+      await quiz.page.goto(firefox.siteUrl);
+      await quiz.started();
+      if (setting.larger) {
+        const height = await questionTextHeight(quiz.page);
+        assert.ok(height >= 26, `the question's text is ${height} px tall`);
+      }
+      if (setting.forcedColours) {
+        assert.ok(await quiz.page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'no forced colours');
+        const close = await quiz.page.$(`${await quiz.windowSelector('Form1')} .title-bar .close`);
+        const blank = await quiz.context.newPage();
+        assert.ok(await pixelsUnlikeCorner(blank, await close.screenshot()) > 20, 'the close control\'s cross does not show');
+        await blank.close();
+      }
+      await playCheckingTexts(quiz, setting.name);
+      await quiz.close();
+    });
+  });
+}

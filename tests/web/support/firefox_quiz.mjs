@@ -16,14 +16,15 @@ function required(name) {
   return value;
 }
 
-// `languages`: the browser's languages, as its settings list them.
-export async function startFirefox(languages = 'de-DE') {
+// `languages`: the browser's languages, as its settings list them; `prefs`:
+// more of its settings.
+export async function startFirefox(languages = 'de-DE', prefs = {}) {
   const site = await serveFolder(siteFolder());
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: required('QUIZ_FIREFOX'),
     headless: true,
-    extraPrefsFirefox: {'intl.locale.requested': languages, 'intl.accept_languages': languages},
+    extraPrefsFirefox: {'intl.locale.requested': languages, 'intl.accept_languages': languages, ...prefs},
   });
   return {
     siteUrl: site.url,

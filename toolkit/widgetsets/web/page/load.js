@@ -256,19 +256,28 @@ var quizLoad = (function () {
   // --- placement on the page ---------------------------------------------
 
   // The program's lengths are pixels of a page at the browser's usual font
-  // size (16 pixels). The page sizes them in rem, so that a player who set a
-  // larger default font gets larger windows as well as larger text, and the
-  // stored layout holds exactly at the usual size.
+  // size (16 pixels). The page sizes them in rem (the unit --unit of
+  // quiz.css, 1/16 rem), so that a player who set a larger default font gets
+  // larger windows as well as larger text, and the stored layout holds
+  // exactly at the usual size. Where the player's settings make text larger
+  // still (a minimum font size, wider text spacing), the unit grows by
+  // `growth` until every text fits its control (widgets.js).
   var kUnitsPerRem = 16;
+  var growth = 1;
 
   function length(units) {
-    return units / kUnitsPerRem + 'rem';
+    return 'calc(' + units + ' * var(--unit))';
+  }
+
+  function grow(factor) {
+    growth *= factor;
+    document.documentElement.style.setProperty('--unit', 'calc(' + growth + 'rem / ' + kUnitsPerRem + ')');
   }
 
   // How many of the page's pixels one of the program's lengths is now.
   function pixelsPerUnit() {
     var root = typeof getComputedStyle === 'function' ? parseFloat(getComputedStyle(document.documentElement).fontSize) : 0;
-    return (root > 0 ? root : kUnitsPerRem) / kUnitsPerRem;
+    return (root > 0 ? root : kUnitsPerRem) / kUnitsPerRem * growth;
   }
 
   // The layout viewport: on a phone, the width the page asked for, however
@@ -306,8 +315,8 @@ var quizLoad = (function () {
   // over, changes nothing the player sees. A media query's em is the
   // browser's default font size, as the page's rem is.
   function oneColumnQuery(size) {
-    return '(width < ' + (size.width + kFrameUnits.width) / kUnitsPerRem + 'em), (height < ' +
-        (size.height + kFrameUnits.height) / kUnitsPerRem + 'em)';
+    return '(width < ' + (size.width * growth + kFrameUnits.width) / kUnitsPerRem + 'em), (height < ' +
+        (size.height * growth + kFrameUnits.height) / kUnitsPerRem + 'em)';
   }
 
   var placedSizes = typeof WeakMap === 'function' ? new WeakMap() : null;
@@ -373,6 +382,6 @@ var quizLoad = (function () {
     takeEarlyActions: takeEarlyActions, nameCloseControl: nameCloseControl,
     cannotPlay: function () { return ended; },
     pageSize: pageSize, keptOnPage: keptOnPage, moveTo: moveTo, placeWindow: placeWindow,
-    length: length, pixelsPerUnit: pixelsPerUnit, oneColumnQueryOf: oneColumnQueryOf,
+    length: length, grow: grow, pixelsPerUnit: pixelsPerUnit, oneColumnQueryOf: oneColumnQueryOf,
   };
 })();

@@ -184,6 +184,49 @@ const QuizWidgets = (() => {
     for (const record of windows) placeWindow(record);
   }
 
+  // How much a box must grow for `content` (a rectangle on the page) to lie
+  // inside it, to a pixel's rounding.
+  function growthFor(box, content) {
+    let needed = 1;
+    if (content.right > box.right + 1) needed = Math.max(needed, (content.right - box.left) / box.width);
+    if (content.bottom > box.bottom + 1) needed = Math.max(needed, (content.bottom - box.top) / box.height);
+    if (content.height > box.height + 1) needed = Math.max(needed, content.height / box.height);
+    return needed;
+  }
+
+  // How much a window's lengths must grow for each of its texts to fit its
+  // control: at the browser's usual settings every framed element holds its
+  // content, text and children (its scrolled extent, and the glyphs, which
+  // may stand out of a line set tighter than the font). A label has no
+  // frame: its text may run past its box, but not past the window's client
+  // area. A window in one column wraps its texts instead.
+  function growthNeeded(node) {
+    let needed = 1;
+    if (node.hidden || node.classList.contains('one-column')) return needed;
+    const range = document.createRange();
+    for (const box of node.querySelectorAll('.caption, .client, .control:not(.label), legend, .answer')) {
+      if (!box.checkVisibility() || box.clientWidth === 0 || box.clientHeight === 0) continue;
+      if (box.scrollWidth > box.clientWidth + 1) needed = Math.max(needed, box.scrollWidth / box.clientWidth);
+      if (box.scrollHeight > box.clientHeight + 1) needed = Math.max(needed, box.scrollHeight / box.clientHeight);
+      range.selectNodeContents(box);
+      needed = Math.max(needed, growthFor(box.getBoundingClientRect(), range.getBoundingClientRect()));
+    }
+    return needed;
+  }
+
+  // The windows grow (all alike, as the program's layout is one) until the
+  // texts of `record`'s window fit; a window that then no longer fits the
+  // page stands in one column. At the usual settings nothing changes.
+  const kGrowthSteps = 4;
+  function growToFit(record) {
+    for (let step = 0; step < kGrowthSteps; ++step) {
+      const needed = growthNeeded(record.node);
+      if (needed === 1) return;
+      quizLoad.grow(needed);
+      placeAllWindows();
+    }
+  }
+
   // --- windows -------------------------------------------------------------
 
   function createWindow(id, caption) {
@@ -429,6 +472,7 @@ const QuizWidgets = (() => {
     if (visible) {
       QuizPage.programShown();
       placeWindow(record);
+      growToFit(record);
       finishTakeOver(record);
     }
   }

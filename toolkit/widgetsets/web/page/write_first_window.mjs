@@ -63,8 +63,10 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
   }
   Object.defineProperty(document, 'activeElement', {get: () => document.body});
   Object.defineProperty(document, 'baseURI', {value: 'https://quiz.invalid/'});
-  // The viewport is wide enough for every window.
+  // The viewport is wide enough for every window, and nothing is laid out:
+  // the texts need no more room than the program gives them.
   window.matchMedia = () => ({matches: false});
+  window.HTMLElement.prototype.checkVisibility = () => false;
   let focused = null;
   window.HTMLElement.prototype.focus = function focus() { focused = this; };
 
