@@ -1,11 +1,24 @@
 // Lighthouse (npm) on Debian's Chromium: each page audited RUNS times with
-// Lighthouse's mobile preset (simulated slow 4G, a 4x slower processor) and
-// its desktop preset; the medians of what a player waits for.
+// Lighthouse's mobile preset (simulated slow 4G, a 4x slower processor), its
+// desktop preset, and the mobile preset with real throttling (the browser's
+// own network and processor emulation, upright and held sideways); the
+// medians of what a player waits for, and how far the page moved.
 import {launch} from 'chrome-launcher';
 import lighthouse, {desktopConfig} from 'lighthouse';
 
-const kPresets = {mobile: undefined, desktop: desktopConfig};
-const kAudits = {lcp: 'largest-contentful-paint', tbt: 'total-blocking-time', tti: 'interactive'};
+const realThrottling = (screen) => ({
+  extends: 'lighthouse:default',
+  settings: {throttlingMethod: 'devtools', ...(screen && {screenEmulation: screen})},
+});
+// A phone held sideways: Lighthouse's phone (412 x 823) turned.
+const kSideways = {mobile: true, width: 823, height: 412, deviceScaleFactor: 1.75, disabled: false};
+export const kPresets = {
+  mobile: undefined,
+  desktop: desktopConfig,
+  'mobile, real throttling': realThrottling(),
+  'mobile sideways, real throttling': realThrottling(kSideways),
+};
+const kAudits = {lcp: 'largest-contentful-paint', tbt: 'total-blocking-time', tti: 'interactive', cls: 'cumulative-layout-shift'};
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -13,29 +26,30 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// `pages`: {name: url}. Resolves to {preset: {name: {score, lcp, tbt, tti,
-// scores}}}, each a median over `runs` audits (`scores` lists them all).
-export async function auditPages(chromiumPath, pages, runs) {
+// `audits`: [{preset, site, pages: {name: url}}], `preset` a name of
+// kPresets. Resolves to the same list, each with `figures`: {name: {score,
+// lcp, tbt, tti, cls, scores}}, each a median over `runs` audits (`scores`
+// lists them all).
+export async function auditPages(chromiumPath, audits, runs) {
   const chrome = await launch({chromePath: chromiumPath, chromeFlags: ['--headless=new', '--no-sandbox']});
-  const figures = {};
   try {
-    for (const [preset, config] of Object.entries(kPresets)) {
-      figures[preset] = {};
-      for (const [name, url] of Object.entries(pages)) {
-        const runsOf = {score: [], lcp: [], tbt: [], tti: []};
+    for (const audit of audits) {
+      audit.figures = {};
+      for (const [name, url] of Object.entries(audit.pages)) {
+        const runsOf = {score: [], lcp: [], tbt: [], tti: [], cls: []};
         for (let run = 0; run < runs; ++run) {
           const {lhr} = await lighthouse(url, {port: chrome.port, output: 'json', logLevel: 'error',
-            onlyCategories: ['performance']}, config);
+            onlyCategories: ['performance']}, kPresets[audit.preset]);
           if (lhr.runtimeError) throw new Error(`Lighthouse on ${url}: ${lhr.runtimeError.message}`);
           runsOf.score.push(Math.round(lhr.categories.performance.score * 100));
-          for (const [figure, audit] of Object.entries(kAudits)) runsOf[figure].push(lhr.audits[audit].numericValue);
+          for (const [figure, id] of Object.entries(kAudits)) runsOf[figure].push(lhr.audits[id].numericValue);
         }
-        figures[preset][name] = Object.fromEntries(Object.entries(runsOf).map(([figure, values]) => [figure, median(values)]));
-        figures[preset][name].scores = runsOf.score;
+        audit.figures[name] = Object.fromEntries(Object.entries(runsOf).map(([figure, values]) => [figure, median(values)]));
+        audit.figures[name].scores = runsOf.score;
       }
     }
   } finally {
     await chrome.kill();
   }
-  return figures;
+  return audits;
 }

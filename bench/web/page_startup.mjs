@@ -11,14 +11,18 @@
 //     a bare Emscripten page that puts one button on the screen from its
 //     WebAssembly and takes one click;
 // then Lighthouse's largest contentful paint, total blocking time, time to
-// interactive and performance score for the quiz and the hand-written page
-// (mobile and desktop presets, the median of three audits each), and what
-// the page's folder and the single file weigh, plain and gzipped.
+// interactive, layout shift and performance score for the quiz, the
+// hand-written page and a floor (the quiz's page with its written Form1 and
+// style sheet but without its scripts), served uncompressed, gzipped and
+// with brotli as hosts do (mobile and desktop presets; the mobile preset
+// with real throttling, upright and sideways, on the brotli server; the
+// median of BENCH_LIGHTHOUSE_RUNS audits each, 3 unless set), and what the
+// page's folder and the single file weigh, plain and gzipped.
 import {copyFile, mkdtemp, readdir, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {basename, dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {gzipSync} from 'node:zlib';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
 
@@ -32,7 +36,7 @@ if (!barePages) {
 }
 const runs = Number(runsArgument);
 const chromiumPath = process.env.QUIZ_CHROMIUM || '/usr/bin/chromium';
-const kLighthouseRuns = 3;
+const kLighthouseRuns = Number(process.env.BENCH_LIGHTHOUSE_RUNS || 3);
 
 // What the player's line and processor are like; goals are the ratios the
 // quiz must keep against the baselines under each.
@@ -170,13 +174,21 @@ const folder = await mkdtemp(join(tmpdir(), 'quiz-web-bench-'));
 const siteFiles = await readdir(siteFolder);
 for (const file of siteFiles) await copyFile(join(siteFolder, file), join(folder, file));
 for (const file of await readdir(barePages)) await copyFile(join(barePages, file), join(folder, file));
-// The hand-written page carries the style sheet inside it, as the quiz's
-// page does, so that neither waits for a request the other saves.
+// The hand-written page links its style sheet as a file, as the quiz's
+// page does (page.css), so that neither saves a request the other makes.
 const kLinkedSheet = '<link rel="stylesheet" href="quiz.css">';
 const handwritten = await readFile(join(dirname(fileURLToPath(import.meta.url)), 'handwritten_form1.html'), 'utf8');
 if (!handwritten.includes(kLinkedSheet)) throw new Error('handwritten_form1.html no longer links quiz.css');
-const sheet = await readFile(join(barePages, 'quiz.css'), 'utf8');
-await writeFile(join(folder, 'handwritten.html'), handwritten.replace(kLinkedSheet, () => `<style>\n${sheet}</style>`));
+await writeFile(join(folder, 'handwritten.html'), handwritten);
+// The floor: what the quiz's page paints by itself, without its scripts
+// (and so without the program).
+const kScripts = ['<script src="page.js"></script>\n', '<script src="project1.js" defer></script>\n'];
+let floor = await readFile(join(folder, 'index.html'), 'utf8');
+for (const script of kScripts) {
+  if (!floor.includes(script)) throw new Error(`index.html no longer holds ${script.trim()}`);
+  floor = floor.replace(script, '');
+}
+await writeFile(join(folder, 'floor.html'), floor);
 // The copies marked for Element Timing serve "Form1 painted" alone; the
 // quiz's first input is taken on its page as served.
 for (const [page, markedPage] of [['index.html', 'index-marked.html'], ['handwritten.html', 'handwritten-marked.html']]) {
@@ -213,8 +225,22 @@ try {
     results.push({profile, times, whole: new Map(wholeInFirstFrame)});
   }
   await browser.close();
-  audits = await auditPages(chromiumPath, {quiz: `${server.url}index.html`, 'hand-written': `${server.url}handwritten.html`},
-      kLighthouseRuns);
+  const servers = {uncompressed: server};
+  for (const compression of ['gzip', 'br']) servers[compression] = await serveFolder(folder, {compression});
+  const pagesOn = (site) => ({quiz: `${servers[site].url}index.html`, 'hand-written': `${servers[site].url}handwritten.html`,
+    floor: `${servers[site].url}floor.html`});
+  const wanted = [];
+  for (const site of Object.keys(servers)) {
+    for (const preset of ['mobile', 'desktop']) wanted.push({preset, site, pages: pagesOn(site)});
+  }
+  for (const preset of ['mobile, real throttling', 'mobile sideways, real throttling']) {
+    wanted.push({preset, site: 'br', pages: pagesOn('br')});
+  }
+  try {
+    audits = await auditPages(chromiumPath, wanted, kLighthouseRuns);
+  } finally {
+    for (const compression of ['gzip', 'br']) await servers[compression].close();
+  }
 } finally {
   await browser.close();
   await server.close();
@@ -251,28 +277,33 @@ for (const {profile, times, whole} of results) {
 }
 
 console.log(`Lighthouse 12 on Debian's Chromium, median of ${kLighthouseRuns} audits (ms; score of each audit)`);
-console.log(`${'preset, page'.padEnd(30)}${'LCP'.padStart(8)}${'TBT'.padStart(8)}${'TTI'.padStart(8)}   performance`);
-for (const [preset, pages] of Object.entries(audits)) {
-  for (const [name, figures] of Object.entries(pages)) {
-    console.log(`${`${preset}, ${name}`.padEnd(30)}${ms(figures.lcp)}${ms(figures.tbt)}${ms(figures.tti)}   ` +
-        `${figures.score} (${figures.scores.join(', ')})`);
+console.log(`${'preset, server, page'.padEnd(52)}${'LCP'.padStart(8)}${'TBT'.padStart(8)}${'TTI'.padStart(8)}${'CLS'.padStart(7)}` +
+    '   performance');
+for (const {preset, site, figures} of audits) {
+  for (const [name, page] of Object.entries(figures)) {
+    console.log(`${`${preset}, ${site}, ${name}`.padEnd(52)}${ms(page.lcp)}${ms(page.tbt)}${ms(page.tti)}` +
+        `${page.cls.toFixed(3).padStart(7)}   ${page.score} (${page.scores.join(', ')})`);
   }
-  const {quiz, 'hand-written': handwrittenPage} = pages;
-  console.log(`${`${preset}: LCP quiz / hand-written`.padEnd(30)}${(quiz.lcp / handwrittenPage.lcp).toFixed(2).padStart(8)}` +
-      '   (goals: LCP at most 1.05, TBT at most 50 ms, performance 100)');
+  const {quiz, 'hand-written': handwrittenPage} = figures;
+  const goals = preset.includes('real throttling')
+    ? 'goals: LCP at most 1.05, TBT at most 50 ms, no layout shift'
+    : 'goals: LCP at most 1.20 compressed, performance 100';
+  console.log(`${`${preset}, ${site}: LCP quiz / hand-written`.padEnd(52)}${(quiz.lcp / handwrittenPage.lcp).toFixed(2).padStart(8)}` +
+      `   (${goals})`);
 }
 console.log('');
 
-const weigh = (bytes) => [bytes.length, gzipSync(bytes, {level: 9}).length];
-let folderPlain = 0;
-let folderCompressed = 0;
-for (const file of siteFiles) {
-  const [plain, compressed] = weigh(await readFile(join(siteFolder, file)));
-  folderPlain += plain;
-  folderCompressed += compressed;
-}
-const [singlePlain, singleCompressed] = weigh(await readFile(singleFile));
+const weigh = (bytes) => [bytes.length, gzipSync(bytes, {level: 9}).length, brotliCompressSync(bytes).length];
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
-console.log('size (goal: the folder at most 55 KB gzip) plain      gzip -9');
-console.log(`${`page folder (${siteFiles.length} files)`.padEnd(42)}${kb(folderPlain).padStart(8)}   ${kb(folderCompressed)}`);
-console.log(`${basename(singleFile).padEnd(42)}${kb(singlePlain).padStart(8)}   ${kb(singleCompressed)}`);
+const sizeRow = (label, [plain, gzip, brotli]) =>
+  console.log(`${label.padEnd(42)}${kb(plain).padStart(9)}${kb(gzip).padStart(10)}${kb(brotli).padStart(10)}`);
+console.log(`${'size (goal: the folder at most 55 KB gzip)'.padEnd(42)}${'plain'.padStart(9)}${'gzip -9'.padStart(10)}` +
+    `${'brotli'.padStart(10)}`);
+const folderSize = [0, 0, 0];
+for (const file of siteFiles) {
+  const size = weigh(await readFile(join(siteFolder, file)));
+  sizeRow(`  ${file}`, size);
+  size.forEach((bytes, index) => { folderSize[index] += bytes; });
+}
+sizeRow(`page folder (${siteFiles.length} files)`, folderSize);
+sizeRow(basename(singleFile), weigh(await readFile(singleFile)));

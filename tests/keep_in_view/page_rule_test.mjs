@@ -30,6 +30,7 @@ function pageOfSize(page) {
     documentElement: {get clientWidth() { return page.width; }, get clientHeight() { return page.height; }},
     addEventListener() {},
     getElementById() { return null; },
+    querySelectorAll() { return []; },
   };
   // No translations: the page's own words stay English.
   const context = {document, quizWords: {}, fetch() { return new Promise(() => {}); }, console};

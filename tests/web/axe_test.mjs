@@ -2,12 +2,15 @@
 // question, an answer chosen, the notice, the other two questions, the
 // result view, the ended program), at a desktop's size and on a phone.
 import assert from 'node:assert/strict';
+import {readFile} from 'node:fs/promises';
 import {createRequire} from 'node:module';
 import {after, before, describe, it} from 'node:test';
 
 import {kQuestionOrder, startBrowser} from './support/quiz_page.mjs';
 
-const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+// Evaluated from DevTools' side: the page's security policy refuses any
+// script it did not bring itself.
+const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const kScreens = [
   {name: 'a desktop', options: {viewport: {width: 1280, height: 800}}},
@@ -19,7 +22,7 @@ const kScreens = [
 const kRules = {};
 
 async function expectNoViolations(quiz, state) {
-  if (!(await quiz.page.evaluate(() => 'axe' in window))) await quiz.page.addScriptTag({path: axeScript});
+  if (!(await quiz.page.evaluate(() => 'axe' in window))) await quiz.page.evaluate(axeSource);
   const {violations, passes} = await quiz.page.evaluate((options) => window.axe.run(document, options), kRules);
   const found = violations.map((violation) =>
     `${violation.id} (${violation.impact}): ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);

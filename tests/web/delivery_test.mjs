@@ -27,6 +27,17 @@ function singleFile() {
 const changing = (path, send) => async (requested, file) =>
   requested === path ? send(await readFile(file)) : undefined;
 
+// The folder at /quiz/, its page also at /quiz, nothing else on the host.
+async function underQuiz(requested) {
+  if (requested === '/quiz') {
+    return {body: await readFile(join(siteFolder(), 'index.html')), headers: {'content-type': 'text/html; charset=utf-8'}};
+  }
+  if (requested.startsWith('/quiz/')) {
+    return {body: await readFile(join(siteFolder(), requested.slice('/quiz/'.length))).catch(() => '')};
+  }
+  return {status: 404};
+}
+
 describe('the page however it is delivered', () => {
   let browser;
   before(async () => { browser = await startBrowser(); });
@@ -63,9 +74,19 @@ describe('the page however it is delivered', () => {
     {name: 'the script cut off', deliver: changing('/project1.js', (bytes) => ({body: bytes.subarray(0, bytes.length >> 1)})),
       says: /die Datei project1\.js beschädigt oder unvollständig ist/},
     {name: 'the WebAssembly forbidden by the site\'s security policy',
-      deliver: changing('/index.html', (bytes) => ({body: bytes,
-        headers: {'content-security-policy': "script-src 'self' 'unsafe-inline'"}})),
+      serve: {headers: {'content-security-policy': "default-src 'self'; script-src 'self'; style-src 'self'"}},
       says: /die Sicherheitsregeln der Website WebAssembly verbieten: .*'wasm-unsafe-eval'/},
+    {name: 'the style sheet forbidden by the site\'s security policy',
+      serve: {headers: {'content-security-policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'none'"}},
+      says: /weil die Sicherheitsregeln der Website ihr Stylesheet verbieten: .*style-src 'self'/},
+    // A host that serves the folder at its address without the "/": every
+    // file the page names is looked for in the folder above, and nothing
+    // of the page's own arrives. What it says stands above the window's
+    // bare markup, in every language it has (no script ran to choose).
+    {name: 'the folder\'s address without its trailing "/"', path: 'quiz', deliver: underQuiz,
+      message: '.page-incomplete', sentence: '.page-incomplete p[lang="de"]', bare: true,
+      says: /weil einige seiner Dateien nicht angekommen sind: Endet die Adresse der Seite nicht auf "\/"/,
+      inEnglish: {'.page-incomplete p[lang="en"]': /^The quiz cannot start because some of its files did not arrive: /}},
     {name: 'JavaScript switched off', context: {javaScriptEnabled: false}, message: '.noscript',
       sentence: '.noscript p[lang="de"]', says: /weil JavaScript in diesem Browser ausgeschaltet ist/,
       inEnglish: {'.noscript p[lang="en"]': /^The quiz cannot start because JavaScript is switched off in this browser: /}},
@@ -76,11 +97,12 @@ describe('the page however it is delivered', () => {
 
   for (const broken of kBroken) {
     it(`${broken.name}: one German sentence says so`, async () => {
-      const server = await serveFolder(siteFolder(), {deliver: broken.deliver});
+      const server = await serveFolder(siteFolder(), {deliver: broken.deliver, ...broken.serve});
       const quiz = await browser.openBlank(broken.context);
       try {
         if (broken.withoutWebAssembly) await quiz.page.addInitScript(() => { delete window.WebAssembly; });
-        await quiz.page.goto(broken.fromDisk ? pathToFileURL(join(siteFolder(), 'index.html')).href : server.url);
+        await quiz.page.goto(broken.fromDisk ? pathToFileURL(join(siteFolder(), 'index.html')).href
+                                             : new URL(broken.path ?? '', server.url).href);
         const selector = broken.message ?? '#status';
         const message = quiz.page.locator(selector);
         await message.filter({hasText: broken.says}).waitFor({state: 'visible', timeout: 10_000});
@@ -93,8 +115,14 @@ describe('the page however it is delivered', () => {
         assert.doesNotMatch(sentence, /Error|Failed|fetch|MIME|status code|Seite neu laden/,
             'the browser\'s own words go to the console, and a reload cannot help');
         const texts = await visibleTexts(quiz.page, selector);
-        assert.deepEqual(texts.filter((text) => !text.inMessage).map((text) => text.text), [],
-            'nothing but the sentence shows');
+        const others = texts.filter((text) => !text.inMessage);
+        if (broken.bare) {
+          const top = (text) => Math.min(...text.boxes.map((box) => box.top));
+          const below = Math.max(...texts.filter((text) => text.inMessage).map((text) => Math.max(...text.boxes.map((box) => box.bottom))));
+          assert.ok(others.every((text) => top(text) >= below), 'the sentence stands above everything else');
+        } else {
+          assert.deepEqual(others.map((text) => text.text), [], 'nothing but the sentence shows');
+        }
         assertNoOverlap(texts);
         if (broken.context?.javaScriptEnabled === false) {
           // axe-core needs timers: it audits the page as this browser parsed

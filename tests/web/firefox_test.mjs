@@ -1,13 +1,21 @@
 // The quiz in a second browser engine: Debian's Firefox ESR plays games by
 // mouse and by keyboard, from the served folder and from quiz.html opened
 // from the disk, each notice read and dismissed every way, the phone's
-// one-column layout, and the page's own words in an English browser.
+// one-column layout, the page's own words in an English browser, and the
+// folder under a strict security policy sent by its host, and the player's
+// text settings (as text_settings_test.mjs checks them in Chromium). Every
+// page checks that its own policy refused nothing (firefox_quiz.mjs).
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {startFirefox} from './support/firefox_quiz.mjs';
-import {kProgramName, kQuestionOrder, kWindows} from './support/quiz_page.mjs';
+import {kProgramName, kQuestionOrder, kWindows, siteFolder} from './support/quiz_page.mjs';
+import {kStrictPolicy} from './support/security_policy.mjs';
+import {serveFolder} from './support/static_server.mjs';
+import {kDefaultFont, kFirefoxForcedColours, kMinimumFont, pixelsUnlikeCorner, playCheckingTexts, questionTextHeight,
+  spaceTextOut}
+  from './support/text_settings.mjs';
 
 function singleFile() {
   const file = process.env.QUIZ_WEB_SINGLE_FILE;
@@ -100,3 +108,74 @@ describe('Firefox ESR in English', () => {
     await quiz.close();
   });
 });
+
+describe('Firefox ESR under the security policy a host sends', () => {
+  let firefox;
+  before(async () => { firefox = await startFirefox(); });
+  after(async () => { await firefox?.stop(); });
+
+  it('plays a whole game with nothing refused', async () => {
+    const server = await serveFolder(siteFolder(), {headers: {'content-security-policy': kStrictPolicy}});
+    try {
+      const quiz = await firefox.open(server.url);
+      await quiz.playGame(kMouseGames[0]);
+      await quiz.close();
+    } finally {
+      await server.close();
+    }
+  });
+
+  // Firefox words a refused WebAssembly otherwise than Chromium does.
+  it('says in German that the policy forbids WebAssembly where it lacks \'wasm-unsafe-eval\'', async () => {
+    const server = await serveFolder(siteFolder(),
+        {headers: {'content-security-policy': "default-src 'self'; script-src 'self'; style-src 'self'"}});
+    const quiz = await firefox.openBlank();
+    try {
+      await quiz.page.goto(server.url);
+      const status = await quiz.page.waitForSelector('#status:not([hidden])', {visible: true});
+      assert.equal((await status.evaluate((line) => line.textContent)).trim(),
+          'Das Quiz kann nicht starten, weil die Sicherheitsregeln der Website WebAssembly verbieten: ' +
+          'Wer die Seite betreut, muss in ihrer Content-Security-Policy \'wasm-unsafe-eval\' erlauben.');
+      assert.equal(await quiz.page.$$eval('.window', (windows) => windows.filter((window) => window.checkVisibility()).length), 0,
+          'no window is left that cannot be played');
+    } finally {
+      await quiz.context.close();
+      await server.close();
+    }
+  });
+});
+
+const kTextSettings = [
+  {name: 'at a minimum font size of 24 px', prefs: kMinimumFont.firefox, larger: true},
+  {name: 'at a default font size of 24 px', prefs: kDefaultFont.firefox, larger: true},
+  {name: 'with WCAG 1.4.12 text spacing', initScript: spaceTextOut},
+  {name: 'in forced colours', prefs: kFirefoxForcedColours, forcedColours: true},
+];
+
+for (const setting of kTextSettings) {
+  describe(`Firefox ESR ${setting.name}`, () => {
+    let firefox;
+    before(async () => { firefox = await startFirefox('de-DE', setting.prefs); });
+    after(async () => { await firefox?.stop(); });
+
+    it('keeps every text whole and inside its control, in every window', async () => {
+      const quiz = await firefox.openBlank();
+      if (setting.initScript) await quiz.page.evaluateOnNewDocument(setting.initScript);
+      await quiz.page.goto(firefox.siteUrl);
+      await quiz.started();
+      if (setting.larger) {
+        const height = await questionTextHeight(quiz.page);
+        assert.ok(height >= 26, `the question's text is ${height} px tall`);
+      }
+      if (setting.forcedColours) {
+        assert.ok(await quiz.page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'no forced colours');
+        const close = await quiz.page.$(`${await quiz.windowSelector('Form1')} .title-bar .close`);
+        const blank = await quiz.context.newPage();
+        assert.ok(await pixelsUnlikeCorner(blank, await close.screenshot()) > 20, 'the close control\'s cross does not show');
+        await blank.close();
+      }
+      await playCheckingTexts(quiz, setting.name);
+      await quiz.close();
+    });
+  });
+}

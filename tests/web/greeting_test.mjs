@@ -27,7 +27,7 @@ describe('a second program on the page', () => {
     await quiz.page.locator('.window[data-written]').waitFor({state: 'detached'});
     assert.deepEqual(await shownCaptions(quiz), ['Hallo']);
     assert.deepEqual(await quiz.page.evaluate(() => [...document.scripts].map((script) => script.src).filter(Boolean)),
-        [new URL('greeting.js', browser.url).href]);
+        ['page.js', 'greeting.js'].map((file) => new URL(file, browser.url).href));
 
     await quiz.window('Hallo').getByRole('button', {name: 'Weiter', exact: true}).click();
     await quiz.window('Tschüss').waitFor({state: 'visible'});

@@ -106,30 +106,48 @@ describe('the written first window, taken over by the program', () => {
     }
   });
 
-  it('on a phone, stands in one column from its first paint, where the program keeps it', async () => {
-    const site = await heldBackSite();
-    const quiz = await browser.openBlank({viewport: {width: 360, height: 640}, deviceScaleFactor: 3, isMobile: true,
-      hasTouch: true});
-    try {
-      await quiz.page.goto(site.url);
-      await written(quiz).waitFor({state: 'visible'});
-      const layout = (window) => window.evaluate((node) => ({
-        oneColumn: node.classList.contains('one-column'),
-        box: JSON.stringify(node.getBoundingClientRect()),
-        texts: [...node.querySelectorAll('legend, .answer span, .button')]
-            .map((text) => JSON.stringify(text.getBoundingClientRect())),
-      }));
-      const before = await layout(written(quiz));
-      assert.equal(before.oneColumn, true, 'the written window does not fit a phone and stands in one column');
-      assert.equal(JSON.parse(before.box).width, 360);
-      site.release();
-      await quiz.started();
-      assert.deepEqual(await layout(quiz.window('Form1')), before, 'the program keeps the written window\'s layout');
-      await quiz.close();
-    } finally {
-      await site.close();
-    }
-  });
+  // Where the window is in the first frame that shows it, noted from the
+  // page's first frame on.
+  const noteFirstFrame = () => {
+    const look = () => {
+      const node = document.querySelector('.window');
+      if (node?.checkVisibility()) window.quizFirstFrame = JSON.stringify(node.getBoundingClientRect());
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  };
+
+  const kPhones = [
+    {name: 'a phone held upright', viewport: {width: 360, height: 640}},
+    {name: 'a phone held sideways', viewport: {width: 823, height: 412}},
+  ];
+  for (const phone of kPhones) {
+    it(`on ${phone.name}, stands in one column from its first frame, where the program keeps it`, async () => {
+      const site = await heldBackSite();
+      const quiz = await browser.openBlank({viewport: phone.viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+      try {
+        await quiz.page.addInitScript(noteFirstFrame);
+        await quiz.page.goto(site.url);
+        await written(quiz).waitFor({state: 'visible'});
+        const layout = (window) => window.evaluate((node) => ({
+          oneColumn: getComputedStyle(node.querySelector('.client')).flexDirection === 'column',
+          box: JSON.stringify(node.getBoundingClientRect()),
+          texts: [...node.querySelectorAll('legend, .answer span, .button')]
+              .map((text) => JSON.stringify(text.getBoundingClientRect())),
+        }));
+        const before = await layout(written(quiz));
+        assert.equal(before.oneColumn, true, 'the written window does not fit the phone and stands in one column');
+        assert.equal(JSON.parse(before.box).width, phone.viewport.width);
+        assert.equal(await quiz.page.evaluate(() => window.quizFirstFrame), before.box, 'the window moved after its first frame');
+        site.release();
+        await quiz.started();
+        assert.deepEqual(await layout(quiz.window('Form1')), before, 'the program keeps the written window\'s layout');
+        await quiz.close();
+      } finally {
+        await site.close();
+      }
+    });
+  }
 
   for (const {name, before: early = [], during = [], after: late = [], notice} of kCases) {
     it(`${name}: the program says "${notice}" once, then Form2`, async () => {

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
 import {kQuestionOrder, QuizPage, siteFolder} from './quiz_page.mjs';
+import {recordRefusals, refusals} from './security_policy.mjs';
 import {serveFolder} from './static_server.mjs';
 
 function required(name) {
@@ -15,25 +16,33 @@ function required(name) {
   return value;
 }
 
-// `languages`: the browser's languages, as its settings list them.
-export async function startFirefox(languages = 'de-DE') {
+// `languages`: the browser's languages, as its settings list them; `prefs`:
+// more of its settings.
+export async function startFirefox(languages = 'de-DE', prefs = {}) {
   const site = await serveFolder(siteFolder());
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: required('QUIZ_FIREFOX'),
     headless: true,
-    extraPrefsFirefox: {'intl.locale.requested': languages, 'intl.accept_languages': languages},
+    extraPrefsFirefox: {'intl.locale.requested': languages, 'intl.accept_languages': languages, ...prefs},
   });
   return {
     siteUrl: site.url,
     async open(url = site.url, viewport = {width: 1280, height: 800}) {
+      const quiz = await this.openBlank(viewport);
+      await quiz.page.goto(url);
+      await quiz.started();
+      return quiz;
+    },
+    // A page not yet started: the test loads it and waits for what it expects.
+    async openBlank(viewport = {width: 1280, height: 800}) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport(viewport);
-      const quiz = new FirefoxQuiz(page, context);
-      await page.goto(url);
-      await quiz.started();
-      return quiz;
+      // Firefox does not put what a security policy refused among the
+      // console's errors: the page's own record of it is checked instead.
+      await page.evaluateOnNewDocument(recordRefusals);
+      return new FirefoxQuiz(page, context);
     },
     async stop() {
       await browser.close();
@@ -56,8 +65,10 @@ export class FirefoxQuiz extends QuizPage {
   }
 
   async close() {
+    const refused = await refusals(this.page);
     await this.context.close();
     assert.deepEqual(this.errors, [], 'the page reported errors');
+    assert.deepEqual(refused, [], 'the page\'s security policy refused a part of it');
   }
 
   // The selector of the window showing `caption` (its element's id).

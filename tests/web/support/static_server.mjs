@@ -3,6 +3,7 @@
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -15,10 +16,23 @@ const kTypes = {
 
 // Resolves to {url, close()}; the server answers until closed. `types` puts
 // other content types in place of kTypes' (as hosts that do not know .wasm
-// send it); `deliver(path, file)` may send something else than the file
-// itself: it resolves to {status, body, headers} or to nothing, and may take
-// its time, as a slow server does.
-export function serveFolder(folder, {types = {}, deliver = async () => undefined} = {}) {
+// send it); `headers` go with every answer (a host's security policy);
+// `deliver(path, file)` may send something else than the file itself: it
+// resolves to {status, body, headers} or to nothing, and may take its time,
+// as a slow server does; `compression` ('gzip' or 'br') compresses every
+// file for a browser that accepts it, as hosts do.
+export function serveFolder(folder, {types = {}, headers = {}, compression, deliver = async () => undefined} = {}) {
+  const kCompress = {gzip: gzipSync, br: brotliCompressSync};
+  const send = (request, response, status, fileHeaders, body) => {
+    const accepted = (request.headers['accept-encoding'] ?? '').split(/\s*,\s*/).map((coding) => coding.split(';')[0]);
+    if (compression && accepted.includes(compression) && body.length > 0) {
+      response.writeHead(status, {...fileHeaders, 'content-encoding': compression, vary: 'Accept-Encoding'});
+      response.end(kCompress[compression](body));
+    } else {
+      response.writeHead(status, fileHeaders);
+      response.end(body);
+    }
+  };
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -26,14 +40,11 @@ export function serveFolder(folder, {types = {}, deliver = async () => undefined
     const type = types[extname(file)] ?? kTypes[extname(file)] ?? 'application/octet-stream';
     const sent = await deliver(path, file);
     if (sent) {
-      response.writeHead(sent.status ?? 200, {'content-type': type, ...sent.headers});
-      response.end(sent.body ?? '');
+      send(request, response, sent.status ?? 200, {'content-type': type, ...headers, ...sent.headers}, Buffer.from(sent.body ?? ''));
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {'content-type': type});
-      response.end(body);
+      send(request, response, 200, {'content-type': type, ...headers}, await readFile(file));
     } catch {
       response.writeHead(404, {'content-type': 'text/plain'});
       response.end('not found');

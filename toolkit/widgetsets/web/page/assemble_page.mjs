@@ -1,6 +1,7 @@
 // Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE
 // Writes a program's page twice from the same template (PAGE_DIR/index.html):
-// SITE_INDEX for the served folder, with the style sheet inside, beside the
+// SITE_INDEX for the served folder, beside the page's style sheet
+// (page.css) and head script (page.js), which it writes too, and the
 // program's script PROGRAM_JS and its WebAssembly (the same name, .wasm);
 // and SINGLE_FILE, one self-contained page with the program, its
 // WebAssembly and the icon inside as well, which plays when opened from the
@@ -9,6 +10,7 @@
 // (write_first_window.mjs), so that the browser paints it before any script
 // runs. The page's own words come from WORDS (page_words.mjs); the program's
 // texts are in LANGUAGE.
+import {createHash} from 'node:crypto';
 import {readFile, writeFile} from 'node:fs/promises';
 import {basename, dirname, join} from 'node:path';
 
@@ -48,11 +50,9 @@ const tr = (english) => english;
 
 const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
-// Without scripts the page cannot know the browser's languages: it says
-// why it cannot start in English and in each language it has.
-function noScriptSentences(words) {
-  const english = tr('The quiz cannot start because JavaScript is switched off in this browser: ' +
-                     'please switch it on for this page and reload it.');
+// `english` and its translation in each language of `words`, one paragraph
+// each.
+function sentencesInEveryLanguage(words, english) {
   const sentences = [['en', english]];
   for (const language of Object.keys(words).sort()) {
     if (words[language][english]) sentences.push([language, words[language][english]]);
@@ -60,36 +60,98 @@ function noScriptSentences(words) {
   return sentences.map(([language, text]) => `<p lang="${language}">${escapeHtml(text)}</p>`).join('\n');
 }
 
+// Without scripts the page cannot know the browser's languages: it says
+// why it cannot start in English and in each language it has.
+function noScriptSentences(words) {
+  return sentencesInEveryLanguage(words, tr('The quiz cannot start because JavaScript is switched off in this browser: ' +
+                                            'please switch it on for this page and reload it.'));
+}
+
+// Where the style sheet did not arrive (the address of the folder without
+// its "/", which sends every file the page names to the folder above), the
+// page's scripts most likely did not either: the page says why in every
+// language it has, as without scripts. Its style sheet hides this.
+function incompleteSentences(words) {
+  return sentencesInEveryLanguage(words, tr('The quiz cannot start because some of its files did not arrive: ' +
+      'if the address of the page does not end in "/", add one and reload the page; ' +
+      'otherwise whoever looks after the page must upload all the files of the quiz folder.'));
+}
+
+// The base64 SHA-256 of an inline script or style sheet, by which a policy
+// allows it.
+const hashOf = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+// The strictest policies the page runs under. The served page loads only its
+// own files; the WebAssembly needs 'wasm-unsafe-eval'. The single file,
+// opened from the disk, has no origin to trust: its inline parts are allowed
+// by their hashes, its icon is a data: address.
+function servedPolicy() {
+  return "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
+      "connect-src 'self'; base-uri 'none'; form-action 'none'";
+}
+function singleFilePolicy(scripts, styles) {
+  return `default-src 'none'; script-src ${scripts.map(hashOf).join(' ')} 'wasm-unsafe-eval'; ` +
+      `style-src ${styles.map(hashOf).join(' ')}; img-src data:; base-uri 'none'; form-action 'none'`;
+}
+
 const read = (file) => readFile(file, 'utf8');
 const words = await read(wordsFile);
-const firstWindow = await writeFirstWindow(words, join(pageDir, 'load.js'), programScript, programWasm);
+const oneColumn = await read(join(pageDir, 'one_column.css'));
+const firstWindow = await writeFirstWindow(words, join(pageDir, 'load.js'), programScript, programWasm, oneColumn);
 const [template, loader, style, script, wasm, icon] = await Promise.all([
   read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
   read(join(pageDir, 'quiz.css')), read(programScript), readFile(programWasm), readFile(iconFile),
 ]);
 
-if (!template.includes('@PROGRAM@')) throw new Error('the page template must name the program\'s files (@PROGRAM@)');
-let page = template.replaceAll('@PROGRAM@', program);
-page = replaceOnce(page, '@PAGE_WORDS@', inlined(words.trim(), 'script'));
-page = replaceOnce(page, '@LOAD_JS@', inlined(loader.trimEnd(), 'script'));
-// The style sheet travels inside the page: fetched on its own, it would hold
-// the first paint back by one more request.
-page = replaceOnce(page, '@QUIZ_CSS@', inlined(style.trimEnd(), 'style'));
-page = replaceOnce(page, '@PROGRAM_LANGUAGE@', escapeHtml(programLanguage));
-page = replaceOnce(page, '@FIRST_WINDOW@', firstWindow.trimEnd());
-page = replaceOnce(page, '@NO_SCRIPT@', noScriptSentences(JSON.parse(words)));
-await writeFile(siteIndex, page);
+const pageWords = JSON.parse(words);
+// Everything the page's markup does not carry: its style sheet and the
+// written window's rules; its head script (its words, load.js) and the
+// start of getting the program, `getProgram`.
+const sheet = `${style.trimEnd()}\n${oneColumn.trimEnd()}\n${firstWindow.style}\n`;
+const headScript = (getProgram) => `var quizWords = ${words.trim()};\n${loader.trimEnd()}\n` +
+    `// The program is fetched and compiled while the rest of the page loads.\nvar quizProgram = ${getProgram};\n`;
 
-const programTag = `<script src="${program}.js" defer onerror="quizLoad.scriptFailed('${program}.js')" ` +
-    `onload="quizLoad.scriptArrived('${program}.js')"></script>\n`;
-let single = replaceOnce(page, '<link rel="icon" href="icon.svg" type="image/svg+xml">',
+function pageWith({policy, pageStyle, pageScript, programTag}) {
+  let page = replaceOnce(template, '@CONTENT_SECURITY_POLICY@', policy);
+  page = replaceOnce(page, '@PAGE_STYLE@', pageStyle);
+  page = replaceOnce(page, '@PAGE_SCRIPT@', pageScript);
+  page = replaceOnce(page, '@PROGRAM_SCRIPT@', programTag);
+  page = replaceOnce(page, '@PROGRAM_LANGUAGE@', escapeHtml(programLanguage));
+  page = replaceOnce(page, '@PAGE_INCOMPLETE@', incompleteSentences(pageWords));
+  page = replaceOnce(page, '@FIRST_WINDOW@', firstWindow.markup.trimEnd());
+  return replaceOnce(page, '@NO_SCRIPT@', noScriptSentences(pageWords));
+}
+
+// The served folder: no inline script, style sheet, style attribute or
+// event handler, so that a strict policy sent by the host lets it play. The
+// head script comes first (index.html), before the style sheet it watches
+// for and the body, whose first presses it hears.
+const siteFolder = dirname(siteIndex);
+await writeFile(join(siteFolder, 'page.css'), sheet);
+await writeFile(join(siteFolder, 'page.js'), headScript(`quizLoad.fromServer('${program}')`));
+await writeFile(siteIndex, pageWith({
+  policy: servedPolicy(),
+  pageStyle: '<link rel="stylesheet" href="page.css">',
+  pageScript: '<script src="page.js"></script>',
+  programTag: `<script src="${program}.js" defer></script>`,
+}));
+
+// The single file: everything inside, the program's script last, as inline
+// scripts cannot wait for the page.
+const singleStyle = inlined(sheet, 'style');
+const singleHead = inlined(headScript(`quizLoad.fromText('${program}', '${wasm.toString('base64')}')`), 'script');
+const singleProgram = `\n${inlined(script, 'script')}`;
+const singleArrived = `quizLoad.scriptArrived('${basename(singleFile)}');`;
+let single = pageWith({
+  policy: singleFilePolicy([singleHead, singleProgram, singleArrived], [singleStyle]),
+  pageStyle: `<style>${singleStyle}</style>`,
+  pageScript: `<script>${singleHead}</script>`,
+  programTag: '',
+});
+single = replaceOnce(single, '<link rel="icon" href="icon.svg" type="image/svg+xml">',
     `<link rel="icon" href="data:image/svg+xml;base64,${icon.toString('base64')}" type="image/svg+xml">`);
 // A home-screen icon only matters for a page on the web.
 single = replaceOnce(single, '<link rel="apple-touch-icon" href="icon.png">\n', '');
-single = replaceOnce(single, `quizLoad.fromServer('${program}')`,
-    `quizLoad.fromText('${program}', '${wasm.toString('base64')}')`);
-// Inline scripts cannot wait for the page: the program's goes after it.
-single = replaceOnce(single, programTag, '');
 single = replaceOnce(single, '</body>',
-    `<script>\n${inlined(script, 'script')}</script>\n<script>quizLoad.scriptArrived('${basename(singleFile)}');</script>\n</body>`);
+    `<script>${singleProgram}</script>\n<script>${singleArrived}</script>\n</body>`);
 await writeFile(singleFile, single);

@@ -126,7 +126,8 @@ var quizLoad = (function () {
   // Why compiling or starting the WebAssembly failed.
   function wasmFailed(error) {
     var words = String(error && error.message || error);
-    if (/Content Security Policy|unsafe-eval|Refused to compile/i.test(words)) {
+    // Chromium names the policy; Firefox says a call was "blocked by CSP".
+    if (/Content Security Policy|\bCSP\b|unsafe-eval|Refused to compile/i.test(words)) {
       cannotStart(tr("The quiz cannot start because the site's security rules forbid WebAssembly: " +
                      "whoever looks after the page must allow 'wasm-unsafe-eval' in its Content-Security-Policy."),
                   words);
@@ -208,6 +209,15 @@ var quizLoad = (function () {
     if (!scriptComplete) damaged(file, 'the script ' + file + ' did not run to its end');
   }
 
+  // The page's style sheet did not come (or a policy refused it): the
+  // player gets the sentence the page shows without it (assemble_page.mjs),
+  // in their language alone.
+  function styleSheetFailed() {
+    cannotStart(tr('The quiz cannot start because some of its files did not arrive: ' +
+                   'if the address of the page does not end in "/", add one and reload the page; ' +
+                   'otherwise whoever looks after the page must upload all the files of the quiz folder.'));
+  }
+
   // The program stopped while it ran; reloading starts it afresh.
   function programFailed(browserWords) {
     if (ended) return;
@@ -245,6 +255,31 @@ var quizLoad = (function () {
 
   // --- placement on the page ---------------------------------------------
 
+  // The program's lengths are pixels of a page at the browser's usual font
+  // size (16 pixels). The page sizes them in rem (the unit --unit of
+  // quiz.css, 1/16 rem), so that a player who set a larger default font gets
+  // larger windows as well as larger text, and the stored layout holds
+  // exactly at the usual size. Where the player's settings make text larger
+  // still (a minimum font size, wider text spacing), the unit grows by
+  // `growth` until every text fits its control (widgets.js).
+  var kUnitsPerRem = 16;
+  var growth = 1;
+
+  function length(units) {
+    return 'calc(' + units + ' * var(--unit))';
+  }
+
+  function grow(factor) {
+    growth *= factor;
+    document.documentElement.style.setProperty('--unit', 'calc(' + growth + 'rem / ' + kUnitsPerRem + ')');
+  }
+
+  // How many of the page's pixels one of the program's lengths is now.
+  function pixelsPerUnit() {
+    var root = typeof getComputedStyle === 'function' ? parseFloat(getComputedStyle(document.documentElement).fontSize) : 0;
+    return (root > 0 ? root : kUnitsPerRem) / kUnitsPerRem * growth;
+  }
+
   // The layout viewport: on a phone, the width the page asked for, however
   // far a window too wide for it would let the browser zoom out.
   function pageSize() {
@@ -252,8 +287,8 @@ var quizLoad = (function () {
     return {width: root.clientWidth, height: root.clientHeight};
   }
 
-  // The nearest place to `place` where all of `box` lies on the page (its
-  // top left corner where the box is larger than the page).
+  // The nearest place to `place` (in page pixels) where all of `box` lies on
+  // the page (its top left corner where the box is larger than the page).
   function keptOnPage(place, box) {
     var page = pageSize();
     var size = box.getBoundingClientRect();
@@ -268,33 +303,72 @@ var quizLoad = (function () {
     box.style.top = place.top + 'px';
   }
 
-  // A window keeps its stored layout wherever all of it fits the page. Where
-  // it does not, it spans the page's width and its controls stand in one
-  // column, sized for fingers and for eyes that zoomed in; the page scrolls
-  // down to the rest. Nothing is scaled down, so zooming in enlarges text.
-  function placeWindow(node, place) {
-    if (node.hidden) return;
-    node.classList.remove('one-column');
-    var page = pageSize();
-    var size = node.getBoundingClientRect();
-    var fits = size.width <= page.width && size.height <= page.height;
-    node.classList.toggle('one-column', !fits);
-    moveTo(node, fits ? keptOnPage(place, node) : {left: 0, top: 0});
+  // What a window adds around its client area (quiz.css): a border of one
+  // pixel each side, and above it a title bar of 2 rem (32 units) with a
+  // border of one pixel below.
+  var kFrameUnits = {width: 2, height: 2 + 33};
+
+  // The media query under which a window whose client area is `size` does
+  // not fit the page. The page's written window is placed by the same query
+  // in its style sheet (assemble_page.mjs), so that the browser lays it out
+  // in its final place from the first paint and the program, taking it
+  // over, changes nothing the player sees. A media query's em is the
+  // browser's default font size, as the page's rem is.
+  function oneColumnQuery(size) {
+    return '(width < ' + (size.width * growth + kFrameUnits.width) / kUnitsPerRem + 'em), (height < ' +
+        (size.height * growth + kFrameUnits.height) / kUnitsPerRem + 'em)';
   }
 
-  // The written window, as the page is parsed, before its first paint: its
-  // close control named in the player's language (the build wrote it in
-  // English); and on a phone in one column from the start, as the program
-  // will place it, rather than off the screen at its desktop place.
-  function writtenWindowsArrived() {
-    var written = document.querySelectorAll('.window[data-written]');
-    for (var index = 0; index < written.length; ++index) {
-      var node = written[index];
-      var close = node.querySelector('.title-bar .close');
-      if (close) nameCloseControl(close);
-      placeWindow(node, {left: parseInt(node.style.left, 10) || 0, top: parseInt(node.style.top, 10) || 0});
-    }
+  var placedSizes = typeof WeakMap === 'function' ? new WeakMap() : null;
+
+  // A window keeps its stored layout wherever all of it fits the page, as
+  // near its stored place `place` as the page allows. Where it does not
+  // fit, it spans the page's width and its controls stand in one column,
+  // sized for fingers and for eyes that zoomed in (quiz.css, .one-column);
+  // the page scrolls down to the rest. Nothing is scaled down, so zooming in
+  // enlarges text. Nothing is measured: the browser works it all out.
+  function placeWindow(node, place, size) {
+    placedSizes.set(node, size);
+    if (node.hidden) return;
+    node.classList.toggle('one-column', window.matchMedia(oneColumnQuery(size)).matches);
+    node.style.left = 'max(0px, min(' + length(place.left) + ', 100% - ' + length(size.width) + ' - 2px))';
+    node.style.top = 'max(0px, min(' + length(place.top) + ', 100% - ' + length(size.height) + ' - 2rem - 3px))';
   }
+
+  // The query `node` was last placed by (the page's build writes it down).
+  function oneColumnQueryOf(node) {
+    return oneColumnQuery(placedSizes.get(node));
+  }
+
+  // The written window's close control, named in the player's language (the
+  // build wrote it in English); a name, so nothing is painted again.
+  whenReady(function () {
+    var written = document.querySelectorAll('.window[data-written] .title-bar .close');
+    for (var index = 0; index < written.length; ++index) nameCloseControl(written[index]);
+  });
+
+  // The program's script tells whether it came (load) or not (error) with
+  // events that do not bubble: the page hears them on their way down.
+  function isProgramScript(target) {
+    return target && target.tagName === 'SCRIPT' && program.script !== '' &&
+        new URL(target.src, document.baseURI).pathname.split('/').pop() === program.script;
+  }
+  document.addEventListener('error', function (event) {
+    if (isProgramScript(event.target)) scriptFailed(program.script);
+    else if (event.target && event.target.tagName === 'LINK' && /\bstylesheet\b/.test(event.target.rel)) styleSheetFailed();
+  }, true);
+  // A policy that refuses the page's own style sheet leaves a page that
+  // cannot be played (Chromium fires no error for it, only this).
+  document.addEventListener('securitypolicyviolation', function (event) {
+    if (/^style-src/.test(event.effectiveDirective) && /^https?:|^file:/.test(event.blockedURI)) {
+      cannotStart(tr("The quiz cannot start because the site's security rules forbid its style sheet: " +
+                     "whoever looks after the page must allow style-src 'self' in its Content-Security-Policy."),
+                  event.effectiveDirective + ' refused ' + event.blockedURI);
+    }
+  });
+  document.addEventListener('load', function (event) {
+    if (isProgramScript(event.target)) scriptArrived(program.script);
+  }, true);
 
   if (typeof WebAssembly !== 'object' || typeof fetch !== 'function' || typeof Promise !== 'function') {
     cannotStart(tr('The quiz cannot start because this browser does not run WebAssembly: ' +
@@ -306,7 +380,8 @@ var quizLoad = (function () {
     scriptArrived: scriptArrived,
     wasmFailed: wasmFailed, programFailed: programFailed, programEnded: programEnded,
     takeEarlyActions: takeEarlyActions, nameCloseControl: nameCloseControl,
+    cannotPlay: function () { return ended; },
     pageSize: pageSize, keptOnPage: keptOnPage, moveTo: moveTo, placeWindow: placeWindow,
-    writtenWindowsArrived: writtenWindowsArrived,
+    length: length, grow: grow, pixelsPerUnit: pixelsPerUnit, oneColumnQueryOf: oneColumnQueryOf,
   };
 })();

@@ -28,6 +28,9 @@ Object.assign(Module, {
     return {};
   },
   onRuntimeInitialized() {
+    // The page already told the player why the quiz cannot start (its style
+    // sheet refused, say): the program stays out of the way.
+    if (quizLoad.cannotPlay()) return;
     Module.ccall('main', 'number', [], [], {async: true})
       .then((status) => Module._exit(status))
       .catch((error) => {

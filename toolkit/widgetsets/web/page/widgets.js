@@ -136,6 +136,9 @@ const QuizWidgets = (() => {
   function writtenTitleBar(node, onClose) {
     const bar = node.querySelector('.title-bar');
     const close = bar.querySelector('.close');
+    // The page's head names it once the page is parsed, which may be after
+    // the program has taken it over.
+    quizLoad.nameCloseControl(close);
     close.addEventListener('click', onClose);
     return {bar, text: bar.querySelector('.caption'), close};
   }
@@ -144,7 +147,7 @@ const QuizWidgets = (() => {
 
   // Placing boxes on the page is the page head's (load.js), which places
   // the written window before any other script runs.
-  const {pageSize, keptOnPage, moveTo} = quizLoad;
+  const {pageSize, keptOnPage, moveTo, length} = quizLoad;
 
   // Dragging the title bar moves the box (a window or the notice) within the
   // page, by mouse, pen or finger; `moved` hears each place it reaches.
@@ -174,11 +177,54 @@ const QuizWidgets = (() => {
   }
 
   function placeWindow(record) {
-    quizLoad.placeWindow(record.node, record.place);
+    quizLoad.placeWindow(record.node, record.place, record.size);
   }
 
   function placeAllWindows() {
     for (const record of windows) placeWindow(record);
+  }
+
+  // How much a box must grow for `content` (a rectangle on the page) to lie
+  // inside it, to a pixel's rounding.
+  function growthFor(box, content) {
+    let needed = 1;
+    if (content.right > box.right + 1) needed = Math.max(needed, (content.right - box.left) / box.width);
+    if (content.bottom > box.bottom + 1) needed = Math.max(needed, (content.bottom - box.top) / box.height);
+    if (content.height > box.height + 1) needed = Math.max(needed, content.height / box.height);
+    return needed;
+  }
+
+  // How much a window's lengths must grow for each of its texts to fit its
+  // control: at the browser's usual settings every framed element holds its
+  // content, text and children (its scrolled extent, and the glyphs, which
+  // may stand out of a line set tighter than the font). A label has no
+  // frame: its text may run past its box, but not past the window's client
+  // area. A window in one column wraps its texts instead.
+  function growthNeeded(node) {
+    let needed = 1;
+    if (node.hidden || node.classList.contains('one-column')) return needed;
+    const range = document.createRange();
+    for (const box of node.querySelectorAll('.caption, .client, .control:not(.label), legend, .answer')) {
+      if (!box.checkVisibility() || box.clientWidth === 0 || box.clientHeight === 0) continue;
+      if (box.scrollWidth > box.clientWidth + 1) needed = Math.max(needed, box.scrollWidth / box.clientWidth);
+      if (box.scrollHeight > box.clientHeight + 1) needed = Math.max(needed, box.scrollHeight / box.clientHeight);
+      range.selectNodeContents(box);
+      needed = Math.max(needed, growthFor(box.getBoundingClientRect(), range.getBoundingClientRect()));
+    }
+    return needed;
+  }
+
+  // The windows grow (all alike, as the program's layout is one) until the
+  // texts of `record`'s window fit; a window that then no longer fits the
+  // page stands in one column. At the usual settings nothing changes.
+  const kGrowthSteps = 4;
+  function growToFit(record) {
+    for (let step = 0; step < kGrowthSteps; ++step) {
+      const needed = growthNeeded(record.node);
+      if (needed === 1) return;
+      quizLoad.grow(needed);
+      placeAllWindows();
+    }
   }
 
   // --- windows -------------------------------------------------------------
@@ -204,10 +250,14 @@ const QuizWidgets = (() => {
       desktop().append(node);
       owners.set(node, id);
     }
-    const record = {node, caption: titled.text, close: titled.close, content: client, place: {left: 0, top: 0}};
+    const record = {node, caption: titled.text, close: titled.close, content: client, place: {left: 0, top: 0},
+      size: {width: 0, height: 0}};
     node.addEventListener('keydown', (event) => cycleFocus(event, record));
     // The player's place for the window stands until the program moves it.
-    dragToMove(titled.bar, node, (place) => { record.place = place; });
+    dragToMove(titled.bar, node, (place) => {
+      const unit = quizLoad.pixelsPerUnit();
+      record.place = {left: place.left / unit, top: place.top / unit};
+    });
     elements.set(id, record);
     windows.add(record);
   }
@@ -334,8 +384,8 @@ const QuizWidgets = (() => {
   // count from the group's client area as the program computed it.
   function setGroupFrame(id, x, y) {
     const node = elements.get(id).node;
-    node.style.borderWidth = `${x}px`;
-    node.style.setProperty('--caption-band', `${y}px`);
+    node.style.borderWidth = length(x);
+    node.style.setProperty('--caption-band', length(y));
   }
 
   function clearAnswers(id) {
@@ -391,14 +441,15 @@ const QuizWidgets = (() => {
   // --- shared --------------------------------------------------------------
 
   function setBox(node, left, top, width, height) {
-    Object.assign(node.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
+    Object.assign(node.style, {left: length(left), top: length(top), width: length(width), height: length(height)});
   }
 
   // A window's place on the page, and the size of its client area.
   function setWindowBounds(id, left, top, width, height) {
     const record = elements.get(id);
     record.place = {left, top};
-    Object.assign(record.content.style, {width: `${width}px`, height: `${height}px`});
+    record.size = {width, height};
+    Object.assign(record.content.style, {width: length(width), height: length(height)});
     placeWindow(record);
   }
 
@@ -421,6 +472,7 @@ const QuizWidgets = (() => {
     if (visible) {
       QuizPage.programShown();
       placeWindow(record);
+      growToFit(record);
       finishTakeOver(record);
     }
   }
@@ -491,8 +543,10 @@ const QuizWidgets = (() => {
       desktop().append(probe);
     }
     probe.textContent = text;
+    // In the program's lengths, which the page sizes in rem.
     const box = probe.getBoundingClientRect();
-    return {width: Math.ceil(box.width), height: Math.ceil(box.height)};
+    const unit = quizLoad.pixelsPerUnit();
+    return {width: Math.ceil(box.width / unit), height: Math.ceil(box.height / unit)};
   }
 
   // --- the notice ----------------------------------------------------------

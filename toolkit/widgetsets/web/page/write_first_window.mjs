@@ -6,6 +6,14 @@
 // first paint comes from the very code that later takes it over. With no
 // browser to ask, the page's own words in it are English; the page's head
 // names them again in the player's language as it is parsed.
+//
+// The markup carries no style attribute, which a strict security policy
+// refuses: each element's place and size go into the page's style sheet as a
+// rule of its own, and the window's one-column layout (one_column.css) under
+// the media query by which the program places it (load.js), so that the
+// browser lays the window out in its final place from the first paint. The
+// element the program puts the focus on carries `autofocus`, so that the
+// focus is there from the first paint too.
 import {readFile} from 'node:fs/promises';
 import vm from 'node:vm';
 
@@ -14,7 +22,39 @@ import {parseHTML} from 'linkedom';
 // Wide enough that every window keeps its stored layout, as on a desktop.
 const kViewport = {width: 4096, height: 4096};
 
-export async function writeFirstWindow(pageWords, pageScript, programScript, programWasm) {
+// The window's one-column rules (`oneColumnSheet`, written for `.one-column`)
+// for the written window `selector` alone.
+function oneColumnFor(oneColumnSheet, selector) {
+  return oneColumnSheet.replace(/\/\*[^]*?\*\//g, '').trim().replaceAll('.one-column', `${selector}[data-written]`);
+}
+
+// A selector for `node` within the written window `root`, whose selector is
+// `rootSelector`: its id, or its place among its parent's children of its
+// kind (an answer and the client area have none).
+function selectorOf(node, root, rootSelector) {
+  if (node === root) return rootSelector;
+  if (node.id) return `${rootSelector} #${node.id}`;
+  const tag = node.tagName.toLowerCase();
+  const kin = [...node.parentElement.children].filter((child) => child.tagName === node.tagName);
+  return `${selectorOf(node.parentElement, root, rootSelector)} > ${tag}:nth-of-type(${kin.indexOf(node) + 1})`;
+}
+
+// Takes the style attributes out of the written window `node` and returns
+// them as rules that hold while the window is the written one.
+function rulesOf(node) {
+  const rules = [];
+  for (const part of [node, ...node.querySelectorAll('[style]')]) {
+    const declarations = part.getAttribute('style');
+    if (!declarations) continue;
+    rules.push(`${selectorOf(part, node, `#${node.id}[data-written]`)} { ${declarations} }`);
+    part.removeAttribute('style');
+  }
+  return rules;
+}
+
+// Resolves to {markup, style}: the windows the program shows first, and the
+// rules that place them.
+export async function writeFirstWindow(pageWords, pageScript, programScript, programWasm, oneColumnSheet) {
   const {window, document} = parseHTML(
       '<!DOCTYPE html><html lang="de"><head></head><body><main><div id="desktop"></div>' +
       '<div id="status" hidden></div></main></body></html>');
@@ -23,6 +63,12 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
   }
   Object.defineProperty(document, 'activeElement', {get: () => document.body});
   Object.defineProperty(document, 'baseURI', {value: 'https://quiz.invalid/'});
+  // The viewport is wide enough for every window, and nothing is laid out:
+  // the texts need no more room than the program gives them.
+  window.matchMedia = () => ({matches: false});
+  window.HTMLElement.prototype.checkVisibility = () => false;
+  let focused = null;
+  window.HTMLElement.prototype.focus = function focus() { focused = this; };
 
   let failure = null;
   let started;
@@ -56,6 +102,13 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
 
   const shown = [...document.querySelectorAll('#desktop > .window:not([hidden])')];
   if (shown.length === 0) throw new Error(`${programScript} showed no window`);
-  for (const node of shown) node.setAttribute('data-written', '');
-  return shown.map((node) => node.outerHTML).join('\n');
+  if (focused && shown.some((node) => node.contains(focused))) focused.setAttribute('autofocus', '');
+  const load = vm.runInContext('quizLoad', context);
+  const style = [];
+  for (const node of shown) {
+    if (!node.id) throw new Error(`${programScript} showed a window without its number`);
+    node.setAttribute('data-written', '');
+    style.push(...rulesOf(node), `@media ${load.oneColumnQueryOf(node)} {\n${oneColumnFor(oneColumnSheet, `#${node.id}`)}\n}`);
+  }
+  return {markup: shown.map((node) => node.outerHTML).join('\n'), style: style.join('\n')};
 }
