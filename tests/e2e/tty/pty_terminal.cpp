@@ -7,11 +7,13 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -30,15 +32,26 @@ constexpr const char* kPlainTerminal =
     "\tbold=\\E[1m, clear=\\E[H\\E[2J, cr=\\r, cup=\\E[%i%p1%d;%p2%dH, dim=\\E[2m,\n"
     "\ted=\\E[J, el=\\E[K, kmous=\\E[M, rev=\\E[7m, sgr0=\\E[m,\n";
 
-// The terminal description, compiled once into the tests' work directory.
+// The terminal description, compiled once per test process into the tests'
+// work directory. Tests run in parallel, each in a process of its own, and a
+// program started by one must never find the file half written by another:
+// each compiles into a folder of its own and renames the result into place,
+// which replaces the file in one step.
 std::string PlainTerminalInfo() {
   static const std::string directory = [] {
     const std::string dir = std::string(QUIZ_TEST_WORK_DIR) + "/terminfo";
-    const std::string source = dir + ".src";
+    const std::string own = dir + "." + std::to_string(getpid());
+    const std::string source = own + ".src";
     std::ofstream(source) << kPlainTerminal;
-    if (std::system(("tic -o '" + dir + "' '" + source + "'").c_str()) != 0) {
-      throw std::runtime_error("tic could not compile the plain terminal's description");
-    }
+    const bool compiled = std::system(("tic -o '" + own + "' '" + source + "'").c_str()) == 0;
+    std::remove(source.c_str());
+    const std::string entry = "/q/quiz-plain";
+    mkdir(dir.c_str(), 0755);
+    mkdir((dir + "/q").c_str(), 0755);
+    const bool placed = compiled && std::rename((own + entry).c_str(), (dir + entry).c_str()) == 0;
+    rmdir((own + "/q").c_str());
+    rmdir(own.c_str());
+    if (!placed) throw std::runtime_error("tic could not compile the plain terminal's description");
     return dir;
   }();
   return directory;
@@ -112,14 +125,15 @@ void PtyTerminal::Write(std::string_view bytes) const {
   }
 }
 
-void PtyTerminal::ReadAvailable(int timeout_milliseconds) {
+bool PtyTerminal::ReadAvailable(int timeout_milliseconds) {
   pollfd readable{test_side_, POLLIN, 0};
-  if (poll(&readable, 1, timeout_milliseconds) <= 0 || (readable.revents & POLLIN) == 0) return;
+  if (poll(&readable, 1, timeout_milliseconds) <= 0 || (readable.revents & POLLIN) == 0) return false;
   char buffer[4096];
   const ssize_t got = read(test_side_, buffer, sizeof buffer);
-  if (got <= 0) return;
+  if (got <= 0) return false;
   output_.append(buffer, static_cast<std::size_t>(got));
   Interpret({buffer, static_cast<std::size_t>(got)});
+  return true;
 }
 
 bool PtyTerminal::WaitUntil(const std::function<bool(const std::string&, const std::string&)>& done) {
@@ -150,6 +164,10 @@ std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       ended_ = true;
+      // What it wrote last, putting the terminal back, may still be on its
+      // way through the terminal.
+      while (ReadAvailable(20)) {
+      }
       if (!WIFEXITED(status)) return std::nullopt;
       return WEXITSTATUS(status);
     }

@@ -47,7 +47,8 @@ class PtyTerminal {
   std::optional<int> WaitForExit(std::chrono::milliseconds limit);
 
  private:
-  void ReadAvailable(int timeout_milliseconds);
+  // Whether anything came within the time.
+  bool ReadAvailable(int timeout_milliseconds);
 
   int test_side_ = -1;
   int program_side_ = -1;

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/syscall.h>
 #include <termios.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -192,7 +194,23 @@ bool SameSettings(const termios& a, const termios& b) {
 enum class Stop {
   CtrlS,          // the player presses Ctrl+S
   OtherProgram,  // another program stops the terminal's output (tcflow)
+  MidPaint,      // the same while the program writes a paint: the write waits
 };
+
+// Whether the program is waiting in write(2), as the kernel tells it; the
+// stopped terminal holds it there, so waiting for it is no race.
+bool WaitUntilBlockedInWrite(int pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
+  const std::string writing = std::to_string(SYS_write) + " ";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream file(path);
+    std::string line;
+    if (std::getline(file, line) && line.rfind(writing, 0) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
 
 struct StoppedTerminal {
   std::string name;
@@ -218,6 +236,11 @@ TEST_P(AfterAStop, ASignalEndsTheProgramAndRestoresTheTerminal) {
   } else {
     ASSERT_EQ(tcflow(terminal.ProgramSide(), TCOOFF), 0);
   }
+  if (stopped.stop == Stop::MidPaint) {
+    // Choosing an answer paints the group again.
+    terminal.Write(SgrClick(window.answers[1].column, window.answers[1].line));
+    ASSERT_TRUE(WaitUntilBlockedInWrite(terminal.ProgramPid())) << "the program did not write its paint";
+  }
   ASSERT_EQ(kill(terminal.ProgramPid(), stopped.signal_number), 0);
 
   const std::optional<int> status = terminal.WaitForExit(std::chrono::seconds(4));
@@ -226,17 +249,21 @@ TEST_P(AfterAStop, ASignalEndsTheProgramAndRestoresTheTerminal) {
   termios after{};
   ASSERT_EQ(tcgetattr(terminal.ProgramSide(), &after), 0);
   EXPECT_TRUE(SameSettings(after, terminal.SettingsBefore())) << "the terminal's settings were not restored";
-  if (stopped.stop == Stop::CtrlS) {
-    const std::string& output = terminal.Output();
-    EXPECT_GT(output.rfind("\x1b[?1000l"), output.rfind("\x1b[?1000h")) << "mouse reports left on";
-  }
+  // The end turns the output back on, so it puts back the terminal's modes
+  // as well.
+  const std::string& output = terminal.Output();
+  const std::size_t reports_off = output.rfind("\x1b[?1000l");
+  EXPECT_TRUE(reports_off != std::string::npos && reports_off > output.rfind("\x1b[?1000h")) << "mouse reports left on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AfterAStop,
                          ::testing::Values(StoppedTerminal{"CtrlSThenTerm", Stop::CtrlS, SIGTERM},
                                            StoppedTerminal{"CtrlSThenHangup", Stop::CtrlS, SIGHUP},
                                            StoppedTerminal{"OutputStoppedThenTerm", Stop::OtherProgram, SIGTERM},
-                                           StoppedTerminal{"OutputStoppedThenHangup", Stop::OtherProgram, SIGHUP}),
+                                           StoppedTerminal{"OutputStoppedThenHangup", Stop::OtherProgram, SIGHUP},
+                                           StoppedTerminal{"OutputStoppedMidPaintThenTerm", Stop::MidPaint, SIGTERM},
+                                           StoppedTerminal{"OutputStoppedMidPaintThenInterrupt", Stop::MidPaint,
+                                                           SIGINT}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
