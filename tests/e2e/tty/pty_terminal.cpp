@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -158,7 +159,7 @@ std::string PtyTerminal::Screen() const {
   return screen;
 }
 
-std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
+std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit, Meanwhile meanwhile) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
@@ -172,7 +173,11 @@ std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
       return WEXITSTATUS(status);
     }
     // The program may have more to write on its way out.
-    ReadAvailable(20);
+    if (meanwhile == Meanwhile::Read) {
+      ReadAvailable(20);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   return std::nullopt;
 }

@@ -43,8 +43,11 @@ class PtyTerminal {
   const termios& SettingsBefore() const { return settings_before_; }
 
   // The program's exit status once it has ended within `limit`; none if it is
-  // still running or was killed by a signal.
-  std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+  // still running or was killed by a signal. Reads what the program writes
+  // meanwhile, unless told to leave it unread, as a terminal does that no
+  // longer reads its output.
+  enum class Meanwhile { Read, LeaveUnread };
+  std::optional<int> WaitForExit(std::chrono::milliseconds limit, Meanwhile meanwhile = Meanwhile::Read);
 
  private:
   // Whether anything came within the time.
