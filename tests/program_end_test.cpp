@@ -1,6 +1,7 @@
 // How the program ends when it cannot go on: whatever ends it, what was
 // registered is put back first (latest first), the line names the program,
-// and the status says why. A restorer that hangs cannot hold up the end.
+// and the status says why. A restorer that hangs, or an event loop that
+// never takes up a signal, cannot hold up the end.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -85,6 +86,18 @@ TEST_F(ProgramEnd, PuttingBackThatHangsIsCutShortWithTheSameStatus) {
         toolkit::EndOnSignal(SIGHUP);
       },
       ::testing::ExitedWithCode(128 + SIGHUP), "^settings put back at once\n$");
+}
+
+// A signal handler that leaves the signal to an event loop which never gets
+// to it (stuck in a write to a stopped terminal) has still ended the program.
+TEST_F(ProgramEnd, ASignalThatIsNeverTakenUpStillEndsTheProgramWithItsStatus) {
+  EXPECT_EXIT(
+      {
+        SayingRestorer terminal("terminal");
+        toolkit::LimitTimeToEnd(SIGTERM);
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "^restored terminal at once\n$");
 }
 
 // Every one that is registered is put back: one the table cannot hold is

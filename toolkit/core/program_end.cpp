@@ -47,7 +47,14 @@ extern "C" void EndNow(int /*signal_number*/) {
   _exit(g_ending_status);
 }
 
+// Set once the limit runs: a signal handler may start it before the ending
+// itself begins, and the second counts from the signal, not from the end.
+std::atomic<bool> g_limit_running = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "read and written by signal handlers");
+
+// Only what a signal handler may do.
 void LimitRestoringTime(int status) {
+  if (g_limit_running.exchange(true)) return;
   g_ending_status = status;
   struct sigaction action {};
   action.sa_handler = EndNow;
@@ -142,5 +149,7 @@ void EndOnSignal(int signal_number) {
   RestoreEverything(status);
   std::_Exit(status);
 }
+
+void LimitTimeToEnd(int signal_number) noexcept { LimitRestoringTime(128 + signal_number); }
 
 }  // namespace toolkit

@@ -18,6 +18,7 @@
 #include <map>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -133,14 +134,15 @@ void PtyTerminal::Write(std::string_view bytes) const {
   }
 }
 
-void PtyTerminal::ReadAvailable(int timeout_milliseconds) {
+bool PtyTerminal::ReadAvailable(int timeout_milliseconds) {
   pollfd readable{test_side_, POLLIN, 0};
-  if (poll(&readable, 1, timeout_milliseconds) <= 0 || (readable.revents & POLLIN) == 0) return;
+  if (poll(&readable, 1, timeout_milliseconds) <= 0 || (readable.revents & POLLIN) == 0) return false;
   char buffer[4096];
   const ssize_t got = read(test_side_, buffer, sizeof buffer);
-  if (got <= 0) return;
+  if (got <= 0) return false;
   output_.append(buffer, static_cast<std::size_t>(got));
   Interpret({buffer, static_cast<std::size_t>(got)});
+  return true;
 }
 
 bool PtyTerminal::WaitUntil(const std::function<bool(const std::string&, const std::string&)>& done) {
@@ -165,17 +167,25 @@ std::string PtyTerminal::Screen() const {
   return screen;
 }
 
-std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
+std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit, Meanwhile meanwhile) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       ended_ = true;
+      // What it wrote last, putting the terminal back, may still be on its
+      // way through the terminal.
+      while (ReadAvailable(20)) {
+      }
       if (!WIFEXITED(status)) return std::nullopt;
       return WEXITSTATUS(status);
     }
     // The program may have more to write on its way out.
-    ReadAvailable(20);
+    if (meanwhile == Meanwhile::Read) {
+      ReadAvailable(20);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   return std::nullopt;
 }

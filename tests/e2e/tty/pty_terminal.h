@@ -46,11 +46,15 @@ class PtyTerminal {
   const termios& SettingsBefore() const { return settings_before_; }
 
   // The program's exit status once it has ended within `limit`; none if it is
-  // still running or was killed by a signal.
-  std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+  // still running or was killed by a signal. Reads what the program writes
+  // meanwhile, unless told to leave it unread, as a terminal does that no
+  // longer reads its output.
+  enum class Meanwhile { Read, LeaveUnread };
+  std::optional<int> WaitForExit(std::chrono::milliseconds limit, Meanwhile meanwhile = Meanwhile::Read);
 
  private:
-  void ReadAvailable(int timeout_milliseconds);
+  // Whether anything came within the time.
+  bool ReadAvailable(int timeout_milliseconds);
 
   int test_side_ = -1;
   int program_side_ = -1;

@@ -2,19 +2,24 @@
 // own: several in one write (fast clicking, or a link that batches input such
 // as SSH), one split over many writes, a stray start of a mouse report, a
 // storm of clicks; and Ctrl+S, which must neither stop the program's output
-// nor keep a signal from ending it.
+// nor keep a signal from ending it, nor may output that is stopped or no
+// longer read, even in the middle of a paint.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <termios.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/quiz_model.h"
@@ -192,7 +197,42 @@ bool SameSettings(const termios& a, const termios& b) {
 enum class Stop {
   CtrlS,          // the player presses Ctrl+S
   OtherProgram,  // another program stops the terminal's output (tcflow)
+  MidPaint,      // the same while the program writes a paint: the write waits
+  NotRead,       // nobody reads the terminal's output any more, which fills up
 };
+
+// Whether the program sleeps in write(2), as the kernel tells it: only a
+// terminal that takes no more output holds it there.
+bool SleepsInWrite(int pid) {
+  const std::string process = "/proc/" + std::to_string(pid);
+  std::ifstream stat_file(process + "/stat");
+  std::string stat;
+  std::getline(stat_file, stat);
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos || stat.compare(name_end, 3, ") S") != 0) return false;
+  std::ifstream syscall_file(process + "/syscall");
+  std::string call;
+  return std::getline(syscall_file, call) && call.rfind(std::to_string(SYS_write) + " ", 0) == 0;
+}
+
+// Until the program sleeps in write(2), doing `push` first each time.
+bool UntilItSleepsInWrite(int pid, const std::function<void()>& push) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  while (std::chrono::steady_clock::now() < deadline) {
+    push();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (SleepsInWrite(pid)) return true;
+  }
+  return false;
+}
+
+// A new size each time, one column narrower or not: each is painted anew.
+void ChangeTheSize(const PtyTerminal& terminal) {
+  winsize size{};
+  ioctl(terminal.ProgramSide(), TIOCGWINSZ, &size);
+  size.ws_col = size.ws_col == 100 ? 99 : 100;
+  ioctl(terminal.ProgramSide(), TIOCSWINSZ, &size);
+}
 
 struct StoppedTerminal {
   std::string name;
@@ -215,28 +255,47 @@ TEST_P(AfterAStop, ASignalEndsTheProgramAndRestoresTheTerminal) {
     terminal.Write(SgrClick(window.answers[0].column, window.answers[0].line) +
                    SgrClick(window.button.column, window.button.line));
     EXPECT_EQ(NoticeShown(terminal), "Korrekt");
+  } else if (stopped.stop == Stop::NotRead) {
+    ASSERT_TRUE(UntilItSleepsInWrite(terminal.ProgramPid(), [&] { ChangeTheSize(terminal); }))
+        << "the program's paints did not fill the terminal";
   } else {
     ASSERT_EQ(tcflow(terminal.ProgramSide(), TCOOFF), 0);
   }
+  if (stopped.stop == Stop::MidPaint) {
+    // Choosing an answer paints the group again.
+    const std::string click = SgrClick(window.answers[1].column, window.answers[1].line);
+    bool clicked = false;
+    ASSERT_TRUE(UntilItSleepsInWrite(terminal.ProgramPid(), [&] {
+      if (!std::exchange(clicked, true)) terminal.Write(click);
+    })) << "the program did not write its paint";
+  }
   ASSERT_EQ(kill(terminal.ProgramPid(), stopped.signal_number), 0);
 
-  const std::optional<int> status = terminal.WaitForExit(std::chrono::seconds(4));
+  const std::optional<int> status = terminal.WaitForExit(
+      std::chrono::seconds(4),
+      stopped.stop == Stop::NotRead ? PtyTerminal::Meanwhile::LeaveUnread : PtyTerminal::Meanwhile::Read);
   ASSERT_TRUE(status.has_value()) << "the program did not end within 4 seconds";
   EXPECT_EQ(*status, 128 + stopped.signal_number);
   termios after{};
   ASSERT_EQ(tcgetattr(terminal.ProgramSide(), &after), 0);
   EXPECT_TRUE(SameSettings(after, terminal.SettingsBefore())) << "the terminal's settings were not restored";
-  if (stopped.stop == Stop::CtrlS) {
-    const std::string& output = terminal.Output();
-    EXPECT_GT(output.rfind("\x1b[?1000l"), output.rfind("\x1b[?1000h")) << "mouse reports left on";
-  }
+  // The end turns stopped output back on, so it puts back the terminal's
+  // modes as well; a terminal that reads nothing keeps what it was sent.
+  if (stopped.stop == Stop::NotRead) return;
+  const std::string& output = terminal.Output();
+  const std::size_t reports_off = output.rfind("\x1b[?1000l");
+  EXPECT_TRUE(reports_off != std::string::npos && reports_off > output.rfind("\x1b[?1000h")) << "mouse reports left on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AfterAStop,
                          ::testing::Values(StoppedTerminal{"CtrlSThenTerm", Stop::CtrlS, SIGTERM},
                                            StoppedTerminal{"CtrlSThenHangup", Stop::CtrlS, SIGHUP},
                                            StoppedTerminal{"OutputStoppedThenTerm", Stop::OtherProgram, SIGTERM},
-                                           StoppedTerminal{"OutputStoppedThenHangup", Stop::OtherProgram, SIGHUP}),
+                                           StoppedTerminal{"OutputStoppedThenHangup", Stop::OtherProgram, SIGHUP},
+                                           StoppedTerminal{"OutputStoppedMidPaintThenTerm", Stop::MidPaint, SIGTERM},
+                                           StoppedTerminal{"OutputStoppedMidPaintThenInterrupt", Stop::MidPaint,
+                                                           SIGINT},
+                                           StoppedTerminal{"OutputNotReadThenTerm", Stop::NotRead, SIGTERM}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

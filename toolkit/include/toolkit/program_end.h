@@ -61,4 +61,12 @@ class EndRestorer {
 // the event it interrupted.
 [[noreturn]] void EndOnSignal(int signal_number);
 
+// For a signal handler that leaves an ending signal to the event loop, called
+// as the signal arrives, and safe there: the time EndOnSignal gives to put
+// things back starts now, so the program ends within it, with 128 + the
+// signal's number, also if it never gets back to the loop (a write blocked on
+// a terminal whose output is stopped). A later call, or the end itself, keeps
+// the limit that runs.
+void LimitTimeToEnd(int signal_number) noexcept;
+
 }  // namespace toolkit

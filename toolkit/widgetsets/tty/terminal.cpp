@@ -40,8 +40,8 @@ std::vector<int> EndingSignals() {
 // default, or a sanitizer's) deal with the fault.
 constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS};
 
-// Written by the signal handlers, read by the event loop: a handler itself
-// may do nothing but this, since curses is not safe to call from it.
+// Written by the signal handlers, read by the event loop: curses is not safe
+// to call from a handler, so the loop ends the program.
 int g_signal_write_end = -1;
 // The terminal's settings before curses changed them, for a fault.
 termios g_settings_before{};
@@ -56,7 +56,21 @@ void Note(int signal_number) {
   errno = saved_errno;
 }
 
-extern "C" void NoteSignal(int signal_number) { Note(signal_number); }
+// The event loop may be long in coming: a paint blocks in its write while the
+// terminal's output is stopped, and curses retries an interrupted write. So
+// the output goes on at once (the end would turn it back on anyway), and the
+// time to end starts now rather than once the loop takes the signal.
+void NoteEnding(int signal_number) {
+  Note(signal_number);
+  const int saved_errno = errno;
+  tcflow(STDOUT_FILENO, TCOON);
+  errno = saved_errno;
+  toolkit::LimitTimeToEnd(signal_number);
+}
+
+extern "C" void NoteEndingSignal(int signal_number) { NoteEnding(signal_number); }
+
+extern "C" void NoteSizeChange(int signal_number) { Note(signal_number); }
 
 void PutSettingsBack() {
   if (g_have_settings_before) tcsetattr(STDIN_FILENO, TCSANOW, &g_settings_before);
@@ -65,7 +79,7 @@ void PutSettingsBack() {
 extern "C" void NoteFaultSignal(int signal_number, siginfo_t* info, void* /*context*/) {
   // Sent by another process: an ending request like any other.
   if (info->si_code <= 0 && info->si_pid != getpid()) {
-    Note(signal_number);
+    NoteEnding(signal_number);
     return;
   }
   PutSettingsBack();
@@ -103,11 +117,14 @@ class Terminal::SignalPipe {
     g_signal_write_end = ends_[1];
     g_have_settings_before = tcgetattr(STDIN_FILENO, &g_settings_before) == 0;
     struct sigaction action {};
-    action.sa_handler = NoteSignal;
+    action.sa_handler = NoteEndingSignal;
     sigemptyset(&action.sa_mask);
     for (const int signal_number : ending_) Catch(signal_number, action);
     // Size changes come through the pipe as well, in turn with the input.
-    Catch(SIGWINCH, action);
+    struct sigaction size_action {};
+    size_action.sa_handler = NoteSizeChange;
+    sigemptyset(&size_action.sa_mask);
+    Catch(SIGWINCH, size_action);
     struct sigaction fault_action {};
     fault_action.sa_sigaction = NoteFaultSignal;
     fault_action.sa_flags = SA_SIGINFO;
