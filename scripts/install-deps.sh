@@ -29,6 +29,11 @@ run_packages=(
   gettext po4a
   # Qt's own words in the player's language
   qt6-translations-l10n
+  # --- desktops: the notice tells Wayland compositors it is a modal dialog
+  # and asks for the keyboard back (client code made from the protocols'
+  # descriptions with wayland-scanner, from libwayland-dev)
+  wayland-protocols
+  # --- end desktops
 )
 
 test_packages=(
@@ -45,6 +50,10 @@ test_packages=(
   # without Xwayland, keys through its remote-desktop D-Bus interface) and
   # X11 window managers on Xvfb (openbox, mutter --x11)
   mutter xwayland openbox
+  # --- desktops: the yardstick for the notice's place on GNOME (a plain GTK 3
+  # dialog), and the title's width in the window manager's font (Xft)
+  libgtk-3-dev libxft-dev
+  # --- end desktops
   # the screen reader that listens to a whole game on the Qt front end and
   # in the browser
   orca
