@@ -53,6 +53,9 @@ test_packages=(
   # --- desktops: the yardstick for the notice's place on GNOME (a plain GTK 3
   # dialog), and the title's width in the window manager's font (Xft)
   libgtk-3-dev libxft-dev
+  # KDE Plasma's compositor headless, keys through its fake-input extension
+  # (KDE's service cache says which program may use it)
+  kwin-wayland plasma-wayland-protocols libkf5service-bin
   # --- end desktops
   # the screen reader that listens to a whole game on the Qt front end and
   # in the browser

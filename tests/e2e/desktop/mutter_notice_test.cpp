@@ -17,6 +17,7 @@
 
 #include "accessibility_bus.h"
 #include "mutter_session.h"
+#include "question_alone.h"
 #include "quiz_screen.h"
 #include "quiz_windows.h"
 #include "screen_rectangle.h"
@@ -26,6 +27,8 @@
 namespace {
 
 using atspi_e2e::QuizScreen;
+using desktop_e2e::OnlyQuestion;
+using desktop_e2e::TakesKeys;
 using desktop_e2e::MutterSession;
 using e2e::ScreenRectangle;
 
@@ -39,10 +42,6 @@ constexpr int kProbe = 100;
 constexpr int kProbeStep = 16;
 
 void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
-bool OnlyQuestion(const QuizScreen& screen, const std::string& caption) {
-  return screen.windows.size() == 1 && screen.windows[0].caption == caption && screen.notices.empty();
-}
 
 std::string Describe(const ScreenRectangle& r) {
   return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.x) + "," +
@@ -145,7 +144,7 @@ TEST_P(MutterClickBehindTheNotice, NoticeOverItsWindowTakesTheKeyAfterTheClick) 
     const quiz_windows::QuestionWindow& question = quiz_windows::kWindows[i];
     SCOPED_TRACE(question.caption);
     const auto shown = atspi_e2e::WaitForScreen(
-        program, [&](const QuizScreen& s) { return OnlyQuestion(s, question.caption) && s.windows[0].window.active; },
+        program, [&](const QuizScreen& s) { return TakesKeys(s, question.caption); },
         i == 0 ? kStartSeconds : kStepSeconds);
     ASSERT_TRUE(shown.met) << "the window never showed alone with the keyboard; " << Seen(shown);
     const auto client = WhereIs(question);

@@ -14,6 +14,7 @@
 
 #include "accessibility_bus.h"
 #include "mutter_session.h"
+#include "question_alone.h"
 #include "quiz_screen.h"
 #include "quiz_windows.h"
 #include "wayland_toplevels.h"
@@ -21,21 +22,14 @@
 namespace {
 
 using atspi_e2e::QuizScreen;
+using desktop_e2e::OnlyQuestion;
+using desktop_e2e::TakesKeys;
 using desktop_e2e::MutterSession;
 
 constexpr double kStartSeconds = 30;
 constexpr double kStepSeconds = 10;
 constexpr const char* kDesktopId = "de.quizprogramm.Quiz";
 constexpr const char* kLauncherToken = "quiz-launcher-token";
-
-bool OnlyQuestion(const QuizScreen& screen, const std::string& caption) {
-  return screen.windows.size() == 1 && screen.windows[0].caption == caption && screen.notices.empty();
-}
-
-// The question window alone, and it has the keyboard.
-bool TakesKeys(const QuizScreen& screen, const std::string& caption) {
-  return OnlyQuestion(screen, caption) && screen.windows[0].window.active;
-}
 
 struct Burst {
   std::string name;

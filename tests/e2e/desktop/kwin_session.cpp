@@ -1,0 +1,223 @@
+#include "kwin_session.h"
+
+#include <linux/input-event-codes.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "fake-input-client-protocol.h"
+
+namespace desktop_e2e {
+
+namespace {
+
+constexpr double kStartSeconds = 30;
+constexpr int kCallTimeoutMs = 10000;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+constexpr const char* kKWin = "org.kde.KWin";
+
+using Clock = std::chrono::steady_clock;
+
+void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+std::string RuntimeDirectory() {
+  const char* directory = std::getenv("XDG_RUNTIME_DIR");
+  return directory != nullptr ? directory : "";
+}
+
+void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version) {
+  if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 4) {
+    *static_cast<org_kde_kwin_fake_input**>(data) = static_cast<org_kde_kwin_fake_input*>(
+        wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
+  }
+}
+void OnGlobalRemoved(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
+const wl_registry_listener kRegistryListener = {OnGlobal, OnGlobalRemoved};
+
+// A D-Bus call on the session bus; its reply, or nothing with `error` set.
+GVariant* CallKWin(const char* path, const char* interface, const char* method, GVariant* parameters,
+                   std::string& error) {
+  GError* failure = nullptr;
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
+  if (bus == nullptr) {
+    error = failure->message;
+    g_clear_error(&failure);
+    return nullptr;
+  }
+  GVariant* reply = g_dbus_connection_call_sync(bus, kKWin, path, interface, method, parameters, nullptr,
+                                                G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &failure);
+  if (reply == nullptr) {
+    error = failure->message;
+    g_clear_error(&failure);
+  }
+  g_object_unref(bus);
+  return reply;
+}
+
+}  // namespace
+
+KWinSession::KWinSession() : work_dir_("quiz-kwin") {
+  if (!work_dir_.Made() || RuntimeDirectory().empty() || std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+    problem_ = "no scratch directory, runtime directory or session bus for KWin";
+    return;
+  }
+  static int sessions = 0;
+  socket_ = "quiz-kwin-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+  namespace fs = std::filesystem;
+  std::error_code failed;
+  // A copy of KWin without the file capability it is installed with, which
+  // a container may refuse to run; under its own name, which it checks.
+  fs::create_directories(work_dir_.PathOf("bin"), failed);
+  fs::copy_file("/usr/bin/kwin_wayland", work_dir_.PathOf("bin/kwin_wayland"), failed);
+  // The desktop entry that lets this test use KWin's fake input.
+  fs::create_directories(work_dir_.PathOf("share/applications"), failed);
+  std::ofstream(work_dir_.PathOf("share/applications/quiz-desktop-tests.desktop"))
+      << "[Desktop Entry]\nType=Application\nName=Quiz desktop tests\nNoDisplay=true\nExec="
+      << fs::canonical("/proc/self/exe", failed).string() << "\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n";
+  if (failed) {
+    problem_ = "could not set KWin up in " + work_dir_.Path() + ": " + failed.message();
+    return;
+  }
+  const std::vector<std::string> environment{
+      "XDG_DATA_DIRS=" + work_dir_.PathOf("share") + ":/usr/local/share:/usr/share",
+      "XDG_CONFIG_HOME=" + work_dir_.PathOf("config"), "XDG_CACHE_HOME=" + work_dir_.PathOf("cache"),
+      // What its scripts print goes to its log.
+      "QT_LOGGING_RULES=kwin_scripting=true", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"};
+  // KWin finds desktop entries through KDE's service cache: made first.
+  e2e::BackgroundProcess cache;
+  cache.Start({"kbuildsycoca5", "--noincremental"}, environment, work_dir_.PathOf("sycoca.log"));
+  if (cache.WaitForExit(kStartSeconds) != 0) {
+    problem_ = "kbuildsycoca5 did not make KDE's service cache:\n" + work_dir_.Contents("sycoca.log");
+    return;
+  }
+  compositor_.Start({work_dir_.PathOf("bin/kwin_wayland"), "--virtual", "--socket", socket_, "--width",
+                     std::to_string(kScreenWidth), "--height", std::to_string(kScreenHeight)},
+                    environment, work_dir_.PathOf("kwin.log"));
+  if (!compositor_.WaitForSocket(RuntimeDirectory() + "/" + socket_, kStartSeconds)) {
+    problem_ = "KWin did not start:\n" + CompositorLog();
+    return;
+  }
+  ConnectInput();
+}
+
+KWinSession::~KWinSession() {
+  program_.Stop();
+  if (fake_input_ != nullptr) org_kde_kwin_fake_input_destroy(fake_input_);
+  if (registry_ != nullptr) wl_registry_destroy(registry_);
+  if (input_display_ != nullptr) wl_display_disconnect(input_display_);
+  compositor_.Stop();
+}
+
+void KWinSession::ConnectInput() {
+  input_display_ = wl_display_connect(socket_.c_str());
+  if (input_display_ == nullptr) {
+    problem_ = "the test could not connect to KWin:\n" + CompositorLog();
+    return;
+  }
+  registry_ = wl_display_get_registry(input_display_);
+  wl_registry_add_listener(registry_, &kRegistryListener, &fake_input_);
+  wl_display_roundtrip(input_display_);
+  if (fake_input_ == nullptr) {
+    problem_ = "KWin offered the test no fake input (its desktop entry in " + work_dir_.PathOf("share") +
+               " was not taken up):\n" + CompositorLog();
+    return;
+  }
+  org_kde_kwin_fake_input_authenticate(fake_input_, "Quiz desktop tests", "plays the quiz as a player would");
+  // What the seat sends before KWin has set its fake devices up goes nowhere.
+  wl_display_roundtrip(input_display_);
+  Sleep(200);
+}
+
+std::string KWinSession::CompositorLog() const { return work_dir_.Contents("kwin.log"); }
+
+void KWinSession::StartProgram(const std::string& path, const std::vector<std::string>& extra_environment) {
+  std::vector<std::string> environment{"WAYLAND_DISPLAY=" + socket_, "XDG_SESSION_TYPE=wayland", "WAYLAND_DEBUG=client",
+                                       "DISPLAY", "XAUTHORITY", "QUIZ_FRONTEND", "QT_QPA_PLATFORM"};
+  environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
+  program_.Start({path}, environment, work_dir_.PathOf("program.log"));
+}
+
+std::string KWinSession::ProgramLog() const { return work_dir_.Contents("program.log"); }
+
+void KWinSession::Flush() {
+  if (input_display_ != nullptr) wl_display_roundtrip(input_display_);
+}
+
+void KWinSession::HoldKey(unsigned code, bool down) {
+  if (fake_input_ == nullptr) return;
+  org_kde_kwin_fake_input_keyboard_key(fake_input_, code, down ? 1 : 0);
+  Flush();
+}
+
+void KWinSession::PressKey(unsigned code) {
+  HoldKey(code, true);
+  HoldKey(code, false);
+}
+
+void KWinSession::PressKeys(const std::vector<TimedKey>& keys) {
+  for (const TimedKey& key : keys) {
+    if (key.delay_ms > 0) Sleep(key.delay_ms);
+    PressKey(key.code);
+  }
+}
+
+void KWinSession::ClickAt(int x, int y) {
+  if (fake_input_ == nullptr) return;
+  org_kde_kwin_fake_input_pointer_motion_absolute(fake_input_, wl_fixed_from_int(x), wl_fixed_from_int(y));
+  org_kde_kwin_fake_input_button(fake_input_, BTN_LEFT, 1);
+  org_kde_kwin_fake_input_button(fake_input_, BTN_LEFT, 0);
+  Flush();
+}
+
+std::vector<KWinSession::Window> KWinSession::Windows() {
+  const std::string marker = "quiz-windows-" + std::to_string(++scripts_);
+  const std::string script_path = work_dir_.PathOf(marker + ".js");
+  std::ofstream(script_path)
+      << "for (const w of workspace.clientList()) {\n"
+         "  const g = w.frameGeometry;\n"
+         "  print(['" << marker << "', w.caption, w.resourceClass, w.desktopFileName, g.x, g.y, g.width, g.height,\n"
+         "         workspace.activeClient === w].join('\\t'));\n"
+         "}\n"
+         "print('" << marker << "\\tend');\n";
+  std::string error;
+  GVariant* loaded = CallKWin("/Scripting", "org.kde.kwin.Scripting", "loadScript",
+                              g_variant_new("(ss)", script_path.c_str(), marker.c_str()), error);
+  if (loaded == nullptr) return {};
+  gint32 id = -1;
+  g_variant_get(loaded, "(i)", &id);
+  g_variant_unref(loaded);
+  const std::string script_object = "/" + std::to_string(id);
+  if (GVariant* ran = CallKWin(script_object.c_str(), "org.kde.kwin.Script", "run", nullptr, error)) g_variant_unref(ran);
+  // The script prints into KWin's log.
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (CompositorLog().find(marker + "\tend") == std::string::npos && Clock::now() < deadline) Sleep(20);
+  if (GVariant* gone = CallKWin("/Scripting", "org.kde.kwin.Scripting", "unloadScript",
+                                g_variant_new("(s)", marker.c_str()), error)) {
+    g_variant_unref(gone);
+  }
+  std::vector<Window> windows;
+  std::istringstream lines(CompositorLog());
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t at = line.find(marker + "\t");
+    if (at == std::string::npos) continue;
+    std::vector<std::string> fields;
+    std::istringstream columns(line.substr(at));
+    for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
+    if (fields.size() < 9) continue;
+    windows.push_back({fields[1], fields[2], fields[3],
+                       {std::stoi(fields[4]), std::stoi(fields[5]), std::stoi(fields[6]), std::stoi(fields[7])},
+                       fields[8] == "true"});
+  }
+  return windows;
+}
+
+}  // namespace desktop_e2e
