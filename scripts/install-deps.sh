@@ -56,6 +56,9 @@ test_packages=(
   # KDE Plasma's compositor headless, keys through its fake-input extension
   # (KDE's service cache says which program may use it)
   kwin-wayland plasma-wayland-protocols libkf5service-bin
+  # sway headless, run as an unprivileged user, keys through a virtual
+  # keyboard with a keymap made by xkbcommon
+  sway libxkbcommon-dev
   # --- end desktops
   # the screen reader that listens to a whole game on the Qt front end and
   # in the browser

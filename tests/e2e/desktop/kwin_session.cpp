@@ -64,13 +64,13 @@ GVariant* CallKWin(const char* path, const char* interface, const char* method, 
 
 }  // namespace
 
-KWinSession::KWinSession() : work_dir_("quiz-kwin") {
+KWinSession::KWinSession() : WaylandDesktop("quiz-kwin") {
   if (!work_dir_.Made() || RuntimeDirectory().empty() || std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
     problem_ = "no scratch directory, runtime directory or session bus for KWin";
     return;
   }
   static int sessions = 0;
-  socket_ = "quiz-kwin-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+  wayland_display_ = "quiz-kwin-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
   namespace fs = std::filesystem;
   std::error_code failed;
   // A copy of KWin without the file capability it is installed with, which
@@ -98,10 +98,10 @@ KWinSession::KWinSession() : work_dir_("quiz-kwin") {
     problem_ = "kbuildsycoca5 did not make KDE's service cache:\n" + work_dir_.Contents("sycoca.log");
     return;
   }
-  compositor_.Start({work_dir_.PathOf("bin/kwin_wayland"), "--virtual", "--socket", socket_, "--width",
+  compositor_.Start({work_dir_.PathOf("bin/kwin_wayland"), "--virtual", "--socket", wayland_display_, "--width",
                      std::to_string(kScreenWidth), "--height", std::to_string(kScreenHeight)},
                     environment, work_dir_.PathOf("kwin.log"));
-  if (!compositor_.WaitForSocket(RuntimeDirectory() + "/" + socket_, kStartSeconds)) {
+  if (!compositor_.WaitForSocket(RuntimeDirectory() + "/" + wayland_display_, kStartSeconds)) {
     problem_ = "KWin did not start:\n" + CompositorLog();
     return;
   }
@@ -117,7 +117,7 @@ KWinSession::~KWinSession() {
 }
 
 void KWinSession::ConnectInput() {
-  input_display_ = wl_display_connect(socket_.c_str());
+  input_display_ = wl_display_connect(wayland_display_.c_str());
   if (input_display_ == nullptr) {
     problem_ = "the test could not connect to KWin:\n" + CompositorLog();
     return;
@@ -138,14 +138,7 @@ void KWinSession::ConnectInput() {
 
 std::string KWinSession::CompositorLog() const { return work_dir_.Contents("kwin.log"); }
 
-void KWinSession::StartProgram(const std::string& path, const std::vector<std::string>& extra_environment) {
-  std::vector<std::string> environment{"WAYLAND_DISPLAY=" + socket_, "XDG_SESSION_TYPE=wayland", "WAYLAND_DEBUG=client",
-                                       "DISPLAY", "XAUTHORITY", "QUIZ_FRONTEND", "QT_QPA_PLATFORM"};
-  environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
-  program_.Start({path}, environment, work_dir_.PathOf("program.log"));
-}
 
-std::string KWinSession::ProgramLog() const { return work_dir_.Contents("program.log"); }
 
 void KWinSession::Flush() {
   if (input_display_ != nullptr) wl_display_roundtrip(input_display_);
@@ -157,17 +150,7 @@ void KWinSession::HoldKey(unsigned code, bool down) {
   Flush();
 }
 
-void KWinSession::PressKey(unsigned code) {
-  HoldKey(code, true);
-  HoldKey(code, false);
-}
 
-void KWinSession::PressKeys(const std::vector<TimedKey>& keys) {
-  for (const TimedKey& key : keys) {
-    if (key.delay_ms > 0) Sleep(key.delay_ms);
-    PressKey(key.code);
-  }
-}
 
 void KWinSession::ClickAt(int x, int y) {
   if (fake_input_ == nullptr) return;
@@ -177,13 +160,13 @@ void KWinSession::ClickAt(int x, int y) {
   Flush();
 }
 
-std::vector<KWinSession::Window> KWinSession::Windows() {
+std::vector<DesktopWindow> KWinSession::Windows() {
   const std::string marker = "quiz-windows-" + std::to_string(++scripts_);
   const std::string script_path = work_dir_.PathOf(marker + ".js");
   std::ofstream(script_path)
       << "for (const w of workspace.clientList()) {\n"
          "  const g = w.frameGeometry;\n"
-         "  print(['" << marker << "', w.caption, w.resourceClass, w.desktopFileName, g.x, g.y, g.width, g.height,\n"
+         "  print(['" << marker << "', w.caption, w.resourceClass, g.x, g.y, g.width, g.height,\n"
          "         workspace.activeClient === w].join('\\t'));\n"
          "}\n"
          "print('" << marker << "\\tend');\n";
@@ -203,7 +186,7 @@ std::vector<KWinSession::Window> KWinSession::Windows() {
                                 g_variant_new("(s)", marker.c_str()), error)) {
     g_variant_unref(gone);
   }
-  std::vector<Window> windows;
+  std::vector<DesktopWindow> windows;
   std::istringstream lines(CompositorLog());
   std::string line;
   while (std::getline(lines, line)) {
@@ -212,10 +195,10 @@ std::vector<KWinSession::Window> KWinSession::Windows() {
     std::vector<std::string> fields;
     std::istringstream columns(line.substr(at));
     for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
-    if (fields.size() < 9) continue;
-    windows.push_back({fields[1], fields[2], fields[3],
-                       {std::stoi(fields[4]), std::stoi(fields[5]), std::stoi(fields[6]), std::stoi(fields[7])},
-                       fields[8] == "true"});
+    if (fields.size() < 8) continue;
+    windows.push_back({fields[1], fields[2],
+                       {std::stoi(fields[3]), std::stoi(fields[4]), std::stoi(fields[5]), std::stoi(fields[6])},
+                       fields[7] == "true"});
   }
   return windows;
 }
