@@ -160,16 +160,10 @@ void KWinSession::ClickAt(int x, int y) {
   Flush();
 }
 
-std::vector<DesktopWindow> KWinSession::Windows() {
-  const std::string marker = "quiz-windows-" + std::to_string(++scripts_);
+std::vector<std::string> KWinSession::RunScript(const std::string& script) {
+  const std::string marker = "quiz-script-" + std::to_string(++scripts_);
   const std::string script_path = work_dir_.PathOf(marker + ".js");
-  std::ofstream(script_path)
-      << "for (const w of workspace.clientList()) {\n"
-         "  const g = w.frameGeometry;\n"
-         "  print(['" << marker << "', w.caption, w.resourceClass, g.x, g.y, g.width, g.height,\n"
-         "         workspace.activeClient === w].join('\\t'));\n"
-         "}\n"
-         "print('" << marker << "\\tend');\n";
+  std::ofstream(script_path) << "const tag = '" << marker << "\\t';\n" << script << "\nprint(tag + 'end');\n";
   std::string error;
   GVariant* loaded = CallKWin("/Scripting", "org.kde.kwin.Scripting", "loadScript",
                               g_variant_new("(ss)", script_path.c_str(), marker.c_str()), error);
@@ -186,21 +180,41 @@ std::vector<DesktopWindow> KWinSession::Windows() {
                                 g_variant_new("(s)", marker.c_str()), error)) {
     g_variant_unref(gone);
   }
-  std::vector<DesktopWindow> windows;
+  std::vector<std::string> printed;
   std::istringstream lines(CompositorLog());
-  std::string line;
-  while (std::getline(lines, line)) {
+  for (std::string line; std::getline(lines, line);) {
     const std::size_t at = line.find(marker + "\t");
-    if (at == std::string::npos) continue;
+    if (at != std::string::npos) printed.push_back(line.substr(at + marker.size() + 1));
+  }
+  if (!printed.empty()) printed.pop_back();  // the end mark
+  return printed;
+}
+
+std::vector<DesktopWindow> KWinSession::Windows() {
+  std::vector<DesktopWindow> windows;
+  for (const std::string& line : RunScript("for (const w of workspace.clientList()) {\n"
+                                           "  const g = w.frameGeometry;\n"
+                                           "  print(tag + [w.caption, w.resourceClass, g.x, g.y, g.width, g.height,\n"
+                                           "               workspace.activeClient === w].join('\\t'));\n"
+                                           "}")) {
     std::vector<std::string> fields;
-    std::istringstream columns(line.substr(at));
+    std::istringstream columns(line);
     for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
-    if (fields.size() < 8) continue;
-    windows.push_back({fields[1], fields[2],
-                       {std::stoi(fields[3]), std::stoi(fields[4]), std::stoi(fields[5]), std::stoi(fields[6])},
-                       fields[7] == "true"});
+    if (fields.size() < 7) continue;
+    windows.push_back({fields[0], fields[1],
+                       {std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]), std::stoi(fields[5])},
+                       fields[6] == "true"});
   }
   return windows;
+}
+
+void KWinSession::Minimise(const std::string& title) {
+  RunScript("for (const w of workspace.clientList()) if (w.caption === '" + title + "') w.minimized = true;");
+}
+
+void KWinSession::Restore(const std::string& title) {
+  RunScript("for (const w of workspace.clientList()) if (w.caption === '" + title +
+            "') { w.minimized = false; workspace.activeClient = w; }");
 }
 
 }  // namespace desktop_e2e

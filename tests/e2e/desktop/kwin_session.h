@@ -34,9 +34,15 @@ class KWinSession : public WaylandDesktop {
   void ClickAt(int x, int y) override;
 
   std::vector<DesktopWindow> Windows() override;
+  // The window titled `title` minimised, as its title bar's button does,
+  // and shown again and made active, as the task bar does when it is clicked.
+  void Minimise(const std::string& title);
+  void Restore(const std::string& title);
 
  private:
   void ConnectInput();
+  // Runs `script` in KWin; what it prints, line by line, tagged with `tag`.
+  std::vector<std::string> RunScript(const std::string& script);
   void Flush();
 
   e2e::BackgroundProcess compositor_;

@@ -199,3 +199,37 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ClickBehindTheNotice, ::testing::ValuesIn(Pau
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// The question window minimised while its notice is open: KWin takes the
+// notice away with it. The player brings the window back from the task bar
+// (KWin makes the question window active), the notice comes back in front
+// with the keyboard, and Return typed at once dismisses it: the game goes
+// on by keyboard.
+TEST(KWinMinimisedWindow, TheNoticeComesBackWithItsWindowAndTakesTheKey) {
+  atspi_e2e::AccessibilityBus& bus = atspi_e2e::AccessibilityBus::ForThisTest();
+  ASSERT_TRUE(bus.Ready()) << bus.Problem();
+  desktop_e2e::KWinSession kwin;
+  ASSERT_TRUE(kwin.Ready()) << kwin.Problem();
+  kwin.StartProgram(QUIZ_PROGRAM);
+  atspi_e2e::AccessibleProgram program{"project1"};
+  const auto shown = atspi_e2e::WaitForScreen(
+      program, [](const QuizScreen& s) { return TakesKeys(s, "Form1"); }, kStartSeconds);
+  ASSERT_TRUE(shown.met) << "Form1 never showed with the keyboard; last seen: " << shown.last.Describe();
+  kwin.PressKeys({{KEY_SPACE, 0}, {KEY_TAB, 0}, {KEY_ENTER, 0}});
+  const auto opened = atspi_e2e::WaitForScreen(
+      program, [](const QuizScreen& s) { return !s.notices.empty() && s.notices[0].window.active; }, kStepSeconds);
+  ASSERT_TRUE(opened.met) << "no notice with the keyboard; last seen: " << opened.last.Describe();
+  kwin.Minimise("Form1");
+  const auto gone = atspi_e2e::WaitForScreen(
+      program, [](const QuizScreen& s) { return s.notices.size() == 1 && !s.notices[0].window.active; }, kStepSeconds);
+  ASSERT_TRUE(gone.met) << "the notice kept the keyboard with its window minimised; " << gone.last.Describe();
+  kwin.Restore("Form1");
+  kwin.PressKey(KEY_ENTER);
+  const auto next = atspi_e2e::WaitForScreen(
+      program, [](const QuizScreen& s) { return TakesKeys(s, "Form2"); }, kStepSeconds);
+  ASSERT_TRUE(next.met) << "Return after the window came back did not dismiss the notice; last seen: " << next.last.Describe();
+}
+
+}  // namespace
