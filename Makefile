@@ -96,6 +96,9 @@ screenshots: package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots openbox
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots mutter
+	# desktops: the notice over its window on KDE Plasma's KWin, headless
+	cmake --preset linux && cmake --build --preset linux --target quiz_kwin_picture
+	build/linux/tests/e2e/desktop/quiz_kwin_picture build/package/linux/src/project1 docs/screenshots/desktop-kwin-notice.png
 	bash scripts/install-node-modules.sh
 	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 

@@ -56,6 +56,8 @@ test_packages=(
   # KDE Plasma's compositor headless, keys through its fake-input extension
   # (KDE's service cache says which program may use it)
   kwin-wayland plasma-wayland-protocols libkf5service-bin
+  # and its frames as Plasma draws them, for the picture of the notice
+  kwin-style-breeze
   # sway headless, run as an unprivileged user, keys through a virtual
   # keyboard with a keymap made by xkbcommon
   sway libxkbcommon-dev

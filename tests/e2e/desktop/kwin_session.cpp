@@ -2,6 +2,7 @@
 
 #include <linux/input-event-codes.h>
 #include <unistd.h>
+#include <gio/gunixfdlist.h>
 #include <wayland-client.h>
 
 #include <chrono>
@@ -81,7 +82,8 @@ KWinSession::KWinSession() : WaylandDesktop("quiz-kwin") {
   fs::create_directories(work_dir_.PathOf("share/applications"), failed);
   std::ofstream(work_dir_.PathOf("share/applications/quiz-desktop-tests.desktop"))
       << "[Desktop Entry]\nType=Application\nName=Quiz desktop tests\nNoDisplay=true\nExec="
-      << fs::canonical("/proc/self/exe", failed).string() << "\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n";
+      << fs::canonical("/proc/self/exe", failed).string() << "\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n"
+      << "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2\n";
   if (failed) {
     problem_ = "could not set KWin up in " + work_dir_.Path() + ": " + failed.message();
     return;
@@ -215,6 +217,67 @@ void KWinSession::Minimise(const std::string& title) {
 void KWinSession::Restore(const std::string& title) {
   RunScript("for (const w of workspace.clientList()) if (w.caption === '" + title +
             "') { w.minimized = false; workspace.activeClient = w; }");
+}
+
+bool KWinSession::TakePicture(const e2e::ScreenRectangle& area, const std::string& png_path, std::string& error) {
+  int ends[2];
+  if (pipe(ends) != 0) {
+    error = "no pipe";
+    return false;
+  }
+  GUnixFDList* descriptors = g_unix_fd_list_new_from_array(&ends[1], 1);  // takes the write end
+  GError* failure = nullptr;
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
+  GVariantBuilder options;
+  g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
+  GVariant* reply =
+      bus == nullptr ? nullptr
+                     : g_dbus_connection_call_with_unix_fd_list_sync(
+                           bus, kKWin, "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
+                           g_variant_new("(iiuua{sv}h)", area.x, area.y, static_cast<guint32>(area.width),
+                                         static_cast<guint32>(area.height), &options, 0),
+                           G_VARIANT_TYPE("(a{sv})"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, descriptors, nullptr,
+                           nullptr, &failure);
+  g_object_unref(descriptors);
+  if (bus != nullptr) g_object_unref(bus);
+  if (reply == nullptr) {
+    error = failure != nullptr ? failure->message : "no session bus";
+    g_clear_error(&failure);
+    close(ends[0]);
+    return false;
+  }
+  guint32 width = 0;
+  guint32 height = 0;
+  guint32 stride = 0;
+  GVariant* results = g_variant_get_child_value(reply, 0);
+  g_variant_lookup(results, "width", "u", &width);
+  g_variant_lookup(results, "height", "u", &height);
+  g_variant_lookup(results, "stride", "u", &stride);
+  g_variant_unref(results);
+  g_variant_unref(reply);
+  std::string pixels;
+  char chunk[65536];
+  for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) > 0;) pixels.append(chunk, static_cast<std::size_t>(got));
+  close(ends[0]);
+  if (width == 0 || height == 0 || stride < width * 4 || pixels.size() < std::size_t{stride} * height) {
+    error = "KWin sent no picture";
+    return false;
+  }
+  // Rows of 32-bit pixels, blue first in memory; rows padded to the stride.
+  const std::string raw_path = work_dir_.PathOf("picture.bgra");
+  {
+    std::ofstream raw(raw_path, std::ios::binary);
+    for (guint32 row = 0; row < height; ++row) raw.write(pixels.data() + std::size_t{row} * stride, width * 4);
+  }
+  e2e::BackgroundProcess convert;
+  convert.Start({"convert", "-size", std::to_string(width) + "x" + std::to_string(height), "-depth", "8",
+                 "bgra:" + raw_path, "-alpha", "off", "-strip", png_path},
+                {}, work_dir_.PathOf("convert.log"));
+  if (convert.WaitForExit(kStartSeconds) != 0) {
+    error = "ImageMagick could not write the picture: " + work_dir_.Contents("convert.log");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace desktop_e2e

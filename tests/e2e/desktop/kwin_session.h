@@ -38,6 +38,10 @@ class KWinSession : public WaylandDesktop {
   // and shown again and made active, as the task bar does when it is clicked.
   void Minimise(const std::string& title);
   void Restore(const std::string& title);
+  // A picture of a part of the screen, as KWin's screenshot interface
+  // (org.kde.KWin.ScreenShot2) takes it, written as a PNG file; false with
+  // the reason in `error` when KWin or the conversion refused.
+  bool TakePicture(const e2e::ScreenRectangle& area, const std::string& png_path, std::string& error);
 
  private:
   void ConnectInput();

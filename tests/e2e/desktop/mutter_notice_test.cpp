@@ -213,9 +213,10 @@ TEST(MutterDialogYardstick, AGtkDialogWithAParentLandsOverItsWindow) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the GTK dialog never showed:\n" << mutter.ProgramLog();
     Sleep(50);
   }
-  // Mutter places and shows it with its next frame.
-  Sleep(200);
-  const auto dialog = FindOver(mutter, window, kNoticeTitle);
+  // Mutter places and shows it with a frame of its own, later on a busy
+  // machine: looked for until it is found.
+  std::optional<ScreenRectangle> dialog;
+  while (!(dialog = FindOver(mutter, window, kNoticeTitle)) && std::chrono::steady_clock::now() < deadline) Sleep(200);
   ASSERT_TRUE(dialog.has_value()) << "the GTK dialog is nowhere over its window";
   ExpectOverItsWindow(*dialog, window);
 }
