@@ -118,7 +118,8 @@ TEST_P(KeyAfterEnter, KeyboardOnlyGameEndsWithAltF4) {
   desktop->HoldKey(KEY_LEFTALT, false);
   const auto status = desktop->Program().WaitForExit(kStepSeconds);
   ASSERT_TRUE(status.has_value()) << "Alt+F4 on the result view did not end the program";
-  EXPECT_EQ(*status, 0);
+  const std::string log = desktop->ProgramLog();
+  EXPECT_EQ(*status, 0) << "the program's log ends:\n" << (log.size() > 8000 ? log.substr(log.size() - 8000) : log);
 }
 
 std::vector<Row> KeyRows() {
