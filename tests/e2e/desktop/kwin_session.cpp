@@ -65,7 +65,28 @@ GVariant* CallKWin(const char* path, const char* interface, const char* method, 
 
 }  // namespace
 
-KWinSession::KWinSession() : WaylandDesktop("quiz-kwin") {
+namespace {
+
+// The display of the Xwayland that KWin (process `kwin`) started: the
+// argument ":N" of its child named Xwayland; empty while there is none.
+std::string XwaylandDisplayOf(pid_t kwin) {
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, name, state;
+    pid_t parent = 0;
+    if (!(stat >> pid >> name >> state >> parent) || parent != kwin || name != "(Xwayland)") continue;
+    std::ifstream command_line(entry.path() / "cmdline");
+    for (std::string argument; std::getline(command_line, argument, '\0');) {
+      if (argument.size() > 1 && argument[0] == ':') return argument;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+KWinSession::KWinSession(Xwayland xwayland) : WaylandDesktop("quiz-kwin") {
   if (!work_dir_.Made() || RuntimeDirectory().empty() || std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
     problem_ = "no scratch directory, runtime directory or session bus for KWin";
     return;
@@ -100,12 +121,23 @@ KWinSession::KWinSession() : WaylandDesktop("quiz-kwin") {
     problem_ = "kbuildsycoca5 did not make KDE's service cache:\n" + work_dir_.Contents("sycoca.log");
     return;
   }
-  compositor_.Start({work_dir_.PathOf("bin/kwin_wayland"), "--virtual", "--socket", wayland_display_, "--width",
-                     std::to_string(kScreenWidth), "--height", std::to_string(kScreenHeight)},
-                    environment, work_dir_.PathOf("kwin.log"));
+  std::vector<std::string> command{work_dir_.PathOf("bin/kwin_wayland"), "--virtual", "--socket", wayland_display_,
+                                   "--width", std::to_string(kScreenWidth), "--height", std::to_string(kScreenHeight)};
+  if (xwayland == Xwayland::With) command.push_back("--xwayland");
+  compositor_.Start(command, environment, work_dir_.PathOf("kwin.log"));
   if (!compositor_.WaitForSocket(RuntimeDirectory() + "/" + wayland_display_, kStartSeconds)) {
     problem_ = "KWin did not start:\n" + CompositorLog();
     return;
+  }
+  if (xwayland == Xwayland::With) {
+    const auto deadline = Clock::now() + std::chrono::seconds(static_cast<int>(kStartSeconds));
+    while ((x_display_ = XwaylandDisplayOf(compositor_.Pid())).empty()) {
+      if (Clock::now() > deadline || !compositor_.Running()) {
+        problem_ = "KWin started no Xwayland:\n" + CompositorLog();
+        return;
+      }
+      Sleep(50);
+    }
   }
   ConnectInput();
 }

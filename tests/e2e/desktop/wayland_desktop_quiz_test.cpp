@@ -37,14 +37,25 @@ constexpr const char* kDesktopId = "de.quizprogramm.Quiz";
 constexpr const char* kNoticeTitle = "project1";
 // Both centre a dialog over its window's middle line, give or take their
 // rounding of the halves (sway centres it on the workspace, which the tiled
-// window fills).
+// window fills). On X11 the program places the notice itself, from Qt's
+// guess of the frame the window manager will draw.
 constexpr int kCentredWithin = 2;
+constexpr int kPlacedOnX11Within = 12;
 
-enum class Compositor { KWin, Sway };
+// KWin with Xwayland beside it runs the program on X11, as the player's
+// QT_QPA_PLATFORM=xcb does.
+enum class Compositor { KWin, KWinXwayland, Sway };
 
 std::unique_ptr<WaylandDesktop> Start(Compositor compositor) {
-  if (compositor == Compositor::KWin) return std::make_unique<desktop_e2e::KWinSession>();
+  using desktop_e2e::KWinSession;
+  if (compositor == Compositor::KWin) return std::make_unique<KWinSession>();
+  if (compositor == Compositor::KWinXwayland) return std::make_unique<KWinSession>(KWinSession::Xwayland::With);
   return std::make_unique<desktop_e2e::SwaySession>();
+}
+
+std::vector<std::string> ProgramEnvironment(Compositor compositor, WaylandDesktop& desktop) {
+  if (compositor != Compositor::KWinXwayland) return {};
+  return {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + static_cast<desktop_e2e::KWinSession&>(desktop).XDisplay()};
 }
 
 std::optional<DesktopWindow> Find(const std::vector<DesktopWindow>& windows, const std::string& title) {
@@ -58,9 +69,10 @@ struct Row {
   std::string name;
   Compositor compositor;
   int delay_ms;  // the key after Enter, or the pause after the click
-  // Whether the compositor hands the keyboard to a window that asks for it
+  // Whether the compositor brings a window to the front that asks for it
   // with the token of the player's click. Sway, as it comes, does not: it
   // marks the window urgent instead (focus_on_window_activation urgent).
+  // Nor does KWin for an X11 window asking through Xwayland.
   bool grants_activation;
   friend void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 };
@@ -71,7 +83,7 @@ class WaylandDesktopTest : public ::testing::TestWithParam<Row> {
     ASSERT_TRUE(bus.Ready()) << bus.Problem();
     desktop = Start(GetParam().compositor);
     ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
-    desktop->StartProgram(QUIZ_PROGRAM);
+    desktop->StartProgram(QUIZ_PROGRAM, ProgramEnvironment(GetParam().compositor, *desktop));
   }
 
   std::string Seen(const atspi_e2e::Waited& waited) const {
@@ -159,7 +171,8 @@ TEST_P(ClickBehindTheNotice, NoticeComesBackToTheFrontAndTakesTheKey) {
     const auto notice = Find(windows, kNoticeTitle);
     ASSERT_TRUE(window && notice) << "the compositor does not list the window and its notice\n"
                                   << desktop->CompositorLog();
-    EXPECT_NEAR(notice->frame.CenterX(), window->frame.CenterX(), kCentredWithin);
+    EXPECT_NEAR(notice->frame.CenterX(), window->frame.CenterX(),
+                GetParam().compositor == Compositor::KWinXwayland ? kPlacedOnX11Within : kCentredWithin);
     EXPECT_TRUE(notice->frame.y > window->frame.y &&
                 notice->frame.y + notice->frame.height < window->frame.y + window->frame.height)
         << "the notice is not over its window";
@@ -174,7 +187,7 @@ TEST_P(ClickBehindTheNotice, NoticeComesBackToTheFrontAndTakesTheKey) {
         EXPECT_TRUE(now.notices.size() == 1 && now.notices[0].window.active)
             << "the notice did not take the keyboard back; " << now.Describe();
       } else {
-        // The question window keeps the keyboard; its keys go to the notice.
+        // The question window stays in front; its keys go to the notice.
         EXPECT_TRUE(active && !active->active) << "the compositor granted the activation after all";
       }
     }
@@ -188,7 +201,9 @@ TEST_P(ClickBehindTheNotice, NoticeComesBackToTheFrontAndTakesTheKey) {
 
 std::vector<Row> PauseRows() {
   std::vector<Row> rows;
-  for (const auto& [name, compositor] : {std::pair{"KWin", Compositor::KWin}, std::pair{"Sway", Compositor::Sway}}) {
+  for (const auto& [name, compositor] : {std::pair{"KWin", Compositor::KWin},
+                                         std::pair{"KWinXwayland", Compositor::KWinXwayland},
+                                         std::pair{"Sway", Compositor::Sway}}) {
     for (const int pause : {0, 200, 700, 2000}) {
       rows.push_back({name + std::to_string(pause) + "ms", compositor, pause, compositor == Compositor::KWin});
     }

@@ -35,7 +35,11 @@ void NoticeBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   const int title_bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   const int wanted = WidthForTitle(windowTitle(), font(), title_bar);
-  if (width() < wanted) setFixedWidth(wanted);
+  if (width() >= wanted) return;
+  setFixedWidth(wanted);
+  // Where the program places it (on X11): over the middle of its window at
+  // the width it shows with.
+  adjustPosition(parentWidget());
 }
 
 }  // namespace toolkit::qt
