@@ -56,7 +56,7 @@ std::uint32_t Milliseconds() {
 
 }  // namespace
 
-SwaySession::SwaySession() : WaylandDesktop("quiz-sway") {
+SwaySession::SwaySession(const std::string& settings) : WaylandDesktop("quiz-sway") {
   namespace fs = std::filesystem;
   const passwd* user = getpwnam(kUser);
   if (!work_dir_.Made() || user == nullptr) {
@@ -68,7 +68,7 @@ SwaySession::SwaySession() : WaylandDesktop("quiz-sway") {
   const std::string runtime = work_dir_.PathOf("runtime");
   std::error_code failed;
   fs::create_directory(runtime, failed);
-  std::ofstream(work_dir_.PathOf("config")) << kConfig;
+  std::ofstream(work_dir_.PathOf("config")) << kConfig << settings;
   fs::permissions(work_dir_.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec, failed);
   fs::permissions(work_dir_.PathOf("config"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                                   fs::perms::others_read, failed);

@@ -22,7 +22,8 @@ namespace desktop_e2e {
 
 class SwaySession : public WaylandDesktop {
  public:
-  SwaySession();
+  // `settings`: lines added to sway's configuration.
+  explicit SwaySession(const std::string& settings = "");
   ~SwaySession() override;  // ends the program and sway, whatever happened
 
   std::string CompositorLog() const override;

@@ -43,13 +43,17 @@ constexpr int kCentredWithin = 2;
 constexpr int kPlacedOnX11Within = 12;
 
 // KWin with Xwayland beside it runs the program on X11, as the player's
-// QT_QPA_PLATFORM=xcb does.
-enum class Compositor { KWin, KWinXwayland, Sway };
+// QT_QPA_PLATFORM=xcb does. Sway as it comes marks a window that asks to be
+// activated urgent; a player may set it to focus the window instead.
+enum class Compositor { KWin, KWinXwayland, Sway, SwayFocusingOnActivation };
 
 std::unique_ptr<WaylandDesktop> Start(Compositor compositor) {
   using desktop_e2e::KWinSession;
   if (compositor == Compositor::KWin) return std::make_unique<KWinSession>();
   if (compositor == Compositor::KWinXwayland) return std::make_unique<KWinSession>(KWinSession::Xwayland::With);
+  if (compositor == Compositor::SwayFocusingOnActivation) {
+    return std::make_unique<desktop_e2e::SwaySession>("focus_on_window_activation focus\n");
+  }
   return std::make_unique<desktop_e2e::SwaySession>();
 }
 
@@ -203,9 +207,11 @@ std::vector<Row> PauseRows() {
   std::vector<Row> rows;
   for (const auto& [name, compositor] : {std::pair{"KWin", Compositor::KWin},
                                          std::pair{"KWinXwayland", Compositor::KWinXwayland},
-                                         std::pair{"Sway", Compositor::Sway}}) {
+                                         std::pair{"Sway", Compositor::Sway},
+                                         std::pair{"SwayFocusingOnActivation", Compositor::SwayFocusingOnActivation}}) {
     for (const int pause : {0, 200, 700, 2000}) {
-      rows.push_back({name + std::to_string(pause) + "ms", compositor, pause, compositor == Compositor::KWin});
+      rows.push_back({name + std::to_string(pause) + "ms", compositor, pause,
+                      compositor == Compositor::KWin || compositor == Compositor::SwayFocusingOnActivation});
     }
   }
   return rows;
