@@ -138,6 +138,17 @@ KWinSession::KWinSession(Xwayland xwayland) : WaylandDesktop("quiz-kwin") {
       }
       Sleep(50);
     }
+    // KWin starts Xwayland on its display; the program comes once it answers.
+    for (;;) {
+      e2e::BackgroundProcess probe;
+      probe.Start({"xdpyinfo", "-display", x_display_}, {"XAUTHORITY"}, "/dev/null");
+      if (probe.WaitForExit(kStartSeconds) == 0) break;
+      if (Clock::now() > deadline || !compositor_.Running()) {
+        problem_ = "KWin's Xwayland on " + x_display_ + " does not answer:\n" + CompositorLog();
+        return;
+      }
+      Sleep(100);
+    }
   }
   ConnectInput();
 }
