@@ -37,9 +37,9 @@ constexpr double kStepSeconds = 10;
 constexpr const char* kNoticeTitle = "project1";
 // A point every question window covers, wherever mutter places it.
 constexpr int kProbe = 100;
-// How far apart the probes that look for the notice are: less than any
-// notice is high.
-constexpr int kProbeStep = 16;
+// How far apart the probes that look for a dialog are: less than half of
+// any dialog's width and height, so a probe lands well inside it.
+constexpr int kProbeStep = 48;
 
 void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
@@ -71,12 +71,12 @@ ScreenRectangle WindowAround(const desktop_e2e::PointerOver& over, int x, int y)
   return {surface_x + over.x, surface_y + over.y, over.width, over.height};
 }
 
-// The window titled `title`, found over `window`: probed along three lines
-// down it, at a quarter, half and three quarters of its width.
+// The window titled `title`, found over `window`: probed on a grid finer
+// than any dialog is wide or high.
 std::optional<ScreenRectangle> FindOver(MutterSession& mutter, const ScreenRectangle& window,
                                         const std::string& title) {
   for (int y = window.y + kProbeStep / 2; y < window.y + window.height; y += kProbeStep) {
-    for (const int x : {window.x + window.width / 4, window.CenterX(), window.x + window.width * 3 / 4}) {
+    for (int x = window.x + kProbeStep / 2; x < window.x + window.width; x += kProbeStep) {
       const auto over = ProbeAt(mutter, x, y);
       if (over && over->title == title) return WindowAround(*over, x, y);
     }
