@@ -163,7 +163,7 @@ package-builds: deps-package
 	cmake --preset windows -B build/package/windows -DQUIZ_WINE_TESTS=OFF $(warnings-kept)
 	cmake --build build/package/windows
 
-# --- Packages (debian/, the Windows installer, reproducible builds) ---
+# Packages (debian/, the Windows installer, reproducible builds).
 # Every build stamps one time on what it makes: the last commit's (or
 # debian/changelog's), unless SOURCE_DATE_EPOCH is set; so two builds of one
 # commit give the same packages bit for bit (docs/packaging.md).
@@ -173,7 +173,6 @@ export SOURCE_DATE_EPOCH ?= $(shell bash scripts/package/source_date_epoch.sh .)
 # web page's folder as a zip under build/web/packages/.
 package: package-builds web
 	bash scripts/package/make_packages.sh . build/package/windows build/web
-# --- end of packages ---
 
 # Pictures of the real programs (Qt, Windows under Wine, terminal, web page)
 # for the README.
@@ -181,6 +180,9 @@ screenshots: deps package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots openbox
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots mutter
+	# the notice over its window on KDE Plasma's KWin, headless
+	cmake --preset linux && cmake --build --preset linux --target quiz_kwin_picture
+	build/linux/tests/e2e/desktop/quiz_kwin_picture build/package/linux/src/project1 docs/screenshots/desktop-kwin-notice.png
 	bash scripts/install-node-modules.sh all
 	node scripts/web_screenshots.mjs build/web/site docs/screenshots
 

@@ -39,6 +39,10 @@ linux_packages=(
   po4a
   # Qt's own words in the player's language
   qt6-translations-l10n
+  # the notice tells Wayland compositors it is a modal dialog and asks for
+  # the keyboard back (client code made from the protocols' descriptions with
+  # wayland-scanner, which libwayland-dev brings)
+  wayland-protocols
 )
 
 # The Windows program, cross-built; it carries its icon as an .ico too.
@@ -71,6 +75,17 @@ test_packages=(
   # without Xwayland, keys through its remote-desktop D-Bus interface) and
   # X11 window managers on Xvfb (openbox, mutter --x11)
   mutter xwayland openbox
+  # the yardstick for the notice's place on GNOME (a plain GTK 3
+  # dialog), and the title's width in the window manager's font (Xft)
+  libgtk-3-dev libxft-dev
+  # KDE Plasma's compositor headless, keys through its fake-input extension
+  # (KDE's service cache says which program may use it)
+  kwin-wayland plasma-wayland-protocols libkf5service-bin
+  # and its frames as Plasma draws them, for the picture of the notice
+  kwin-style-breeze
+  # sway headless, run as an unprivileged user, keys through a virtual
+  # keyboard with a keymap made by xkbcommon
+  sway libxkbcommon-dev
   # the screen reader that listens to a whole game on the Qt front end and
   # in the browser
   orca

@@ -1,9 +1,11 @@
 #include "wayland_toplevels.h"
 
+#include <array>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 namespace desktop_e2e {
 
@@ -79,6 +81,52 @@ std::optional<SurfacePoint> LastPointerPlace(const std::string& wayland_log) {
     last = SurfacePoint{std::stod((*match)[1]), std::stod((*match)[2])};
   }
   return last;
+}
+
+std::optional<PointerOver> ToplevelUnderPointer(const std::string& wayland_log) {
+  // What the program made: surface -> xdg_surface -> toplevel -> title, and
+  // each xdg_surface's window size. Ids are used again once a window is
+  // gone, and each new role starts afresh.
+  std::map<std::string, std::string> xdg_surface_of;    // by wl_surface
+  std::map<std::string, std::string> toplevel_of;       // by xdg_surface
+  std::map<std::string, std::string> title_of;          // by toplevel
+  std::map<std::string, std::array<int, 4>> geometry_of;  // by xdg_surface
+  const std::regex get_xdg_surface(R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id (xdg_surface@\d+), (wl_surface@\d+)\))");
+  const std::regex get_toplevel(R"(-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\))");
+  const std::regex set_title(R"re(-> (xdg_toplevel@\d+)\.set_title\("(.*)"\))re");
+  const std::regex set_geometry(R"(-> (xdg_surface@\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))");
+  const std::regex enter(R"(\] wl_pointer@\d+\.enter\(\d+, (wl_surface@\d+), ([-\d.]+), ([-\d.]+)\))");
+  const std::regex motion(R"(\] wl_pointer@\d+\.motion\(\d+, ([-\d.]+), ([-\d.]+)\))");
+  const std::regex leave(R"(\] wl_pointer@\d+\.leave\()");
+  std::optional<std::string> entered;
+  SurfacePoint at{};
+  std::istringstream lines(wayland_log);
+  std::string line;
+  std::smatch m;
+  while (std::getline(lines, line)) {
+    if (std::regex_search(line, m, get_xdg_surface)) {
+      xdg_surface_of[m[2]] = m[1];
+      geometry_of.erase(m[1]);
+    } else if (std::regex_search(line, m, get_toplevel)) {
+      toplevel_of[m[1]] = m[2];
+      title_of.erase(m[2]);
+    } else if (std::regex_search(line, m, set_title)) {
+      title_of[m[1]] = m[2];
+    } else if (std::regex_search(line, m, set_geometry)) {
+      geometry_of[m[1]] = {std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
+    } else if (std::regex_search(line, m, enter)) {
+      entered = m[1];
+      at = {std::stod(m[2]), std::stod(m[3])};
+    } else if (std::regex_search(line, m, motion)) {
+      at = {std::stod(m[1]), std::stod(m[2])};
+    } else if (std::regex_search(line, m, leave)) {
+      entered.reset();
+    }
+  }
+  if (!entered) return std::nullopt;
+  const std::string xdg_surface = xdg_surface_of[*entered];
+  const std::array<int, 4> geometry = geometry_of[xdg_surface];
+  return PointerOver{title_of[toplevel_of[xdg_surface]], at, geometry[0], geometry[1], geometry[2], geometry[3]};
 }
 
 }  // namespace desktop_e2e

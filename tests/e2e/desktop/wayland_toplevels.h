@@ -33,4 +33,18 @@ struct SurfacePoint {
 int PointerReports(const std::string& wayland_log);
 std::optional<SurfacePoint> LastPointerPlace(const std::string& wayland_log);
 
+// The toplevel the pointer is over now, as far as the compositor has told:
+// its title, the pointer's place on its surface, and where the window lies
+// on that surface (its window geometry: a frame drawn by the program is
+// part of it, a shadow around it is not).
+struct PointerOver {
+  std::string title;
+  SurfacePoint at;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+std::optional<PointerOver> ToplevelUnderPointer(const std::string& wayland_log);
+
 }  // namespace desktop_e2e

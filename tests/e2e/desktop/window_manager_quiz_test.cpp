@@ -38,11 +38,17 @@ struct WindowManager {
   // Openbox's own settings with one part replaced: {part, replacement}.
   std::pair<std::string, std::string> setting = {};
   bool keeps_stored_places = true;
+  // The font the window manager draws titles in, where it draws each title
+  // into a window of its own (openbox: its theme's, from its settings);
+  // empty where the title is painted into the frame itself (mutter).
+  std::string title_font = {};
+  // Openbox lets no hint take the minimise button off a dialog.
+  bool minimises_every_dialog = false;
   friend void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.name; }
 };
 
 const std::vector<WindowManager> kManagers = {
-    {"Openbox", {"openbox", "--sm-disable"}},
+    {"Openbox", {"openbox", "--sm-disable"}, {}, true, "sans:bold:size=8", true},
     {"MutterX11", {"mutter", "--x11", "--replace", "--sm-disable"}},
 };
 
@@ -244,6 +250,39 @@ TEST_P(WindowManagerQuiz, EachWindowAtItsStoredPlaceInsideItsFrameWithTheDesktop
     ASSERT_TRUE(session.WaitForWindow("project1", kStepSeconds).has_value());
     session.PressKey(XK_Escape);
   }
+}
+
+// The notice as its frame shows it: the whole title, and neither a button
+// nor a window manager's action that minimises or maximises a fixed box the
+// player is to answer.
+TEST_P(WindowManagerQuiz, NoticeShowsItsWholeTitleAndCannotBeMaximised) {
+  const Window question = WaitForQuestion(0);
+  ASSERT_NE(question, 0u);
+  const auto notice = OpenNotice(question, 0);
+  ASSERT_TRUE(notice.has_value());
+  const std::vector<std::string> actions = session.AtomNames(*notice, "_NET_WM_ALLOWED_ACTIONS");
+  ASSERT_FALSE(actions.empty()) << GetParam().name << " set no allowed actions on the notice";
+  const auto allowed = [&](const std::string& action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+  };
+  EXPECT_TRUE(allowed("_NET_WM_ACTION_CLOSE"));
+  EXPECT_FALSE(allowed("_NET_WM_ACTION_MAXIMIZE_HORZ") || allowed("_NET_WM_ACTION_MAXIMIZE_VERT"))
+      << "the notice can be maximised";
+  EXPECT_EQ(allowed("_NET_WM_ACTION_MINIMIZE"), GetParam().minimises_every_dialog) << "minimise allowed or not";
+
+  if (GetParam().title_font.empty()) return;
+  // The title's label: the widest part of the title bar short of the whole
+  // bar; the window manager cuts the title to fit it.
+  const x11_e2e::Geometry frame = session.FrameGeometry(*notice);
+  std::optional<x11_e2e::Geometry> label;
+  for (const x11_e2e::Geometry& part : session.TitleBarParts(*notice)) {
+    if (part.width < frame.width * 9 / 10 && (!label || part.width > label->width)) label = part;
+  }
+  ASSERT_TRUE(label.has_value()) << GetParam().name << " shows no title on the notice";
+  const int title_width = session.TextWidth(GetParam().title_font, session.Title(*notice));
+  ASSERT_GT(title_width, 0) << "the title font cannot be measured";
+  EXPECT_GE(label->width, title_width) << "the title, " << title_width << " pixels wide, is cut to fit "
+                                       << label->width << " pixels of a notice " << frame.width << " wide";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowManagerQuiz, ::testing::ValuesIn(kManagers),

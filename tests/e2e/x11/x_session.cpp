@@ -1,12 +1,14 @@
 #include "x_session.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xft/Xft.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
@@ -164,6 +166,99 @@ std::string XSession::WmClass(Window window) {
     if (hint.res_class != nullptr) XFree(hint.res_class);
   }
   return names;
+}
+
+namespace {
+
+// The 32-bit items of a property of `type`, as Xlib hands them out: longs.
+std::vector<long> PropertyItems(Display* display, Window window, const std::string& property, Atom type) {
+  Atom actual_type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> items;
+  if (XGetWindowProperty(display, window, XInternAtom(display, property.c_str(), False), 0, 1024, False, type,
+                         &actual_type, &format, &count, &remaining, &data) == Success &&
+      actual_type == type && format == 32) {
+    const auto* values = reinterpret_cast<const long*>(data);
+    items.assign(values, values + count);
+  }
+  if (data != nullptr) XFree(data);
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::string> XSession::AtomNames(Window window, const std::string& property) {
+  std::vector<std::string> names;
+  for (const long atom : PropertyItems(display_, window, property, XA_ATOM)) {
+    if (char* name = XGetAtomName(display_, static_cast<Atom>(atom)); name != nullptr) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  return names;
+}
+
+std::vector<long> XSession::Cardinals(Window window, const std::string& property) {
+  return PropertyItems(display_, window, property, XA_CARDINAL);
+}
+
+std::vector<Window> ChildWindows(Display* display, Window parent) {
+  Window root_return = 0;
+  Window parent_return = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, parent, &root_return, &parent_return, &children, &count) == 0) return {};
+  std::vector<Window> windows(children, children + count);
+  if (children != nullptr) XFree(children);
+  return windows;
+}
+
+std::vector<Geometry> XSession::TitleBarParts(Window window) {
+  const Geometry client = ClientGeometry(window);
+  // The frame: the window's ancestor just below the root.
+  Window frame = window;
+  std::vector<Window> ancestors;
+  for (;;) {
+    Window root_return = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, frame, &root_return, &parent, &children, &count) == 0) return {};
+    if (children != nullptr) XFree(children);
+    if (parent == root_return || parent == 0) break;
+    ancestors.push_back(frame);
+    frame = parent;
+  }
+  std::vector<Geometry> parts;
+  std::vector<Window> level{frame};
+  while (!level.empty()) {
+    std::vector<Window> below;
+    for (const Window parent : level) {
+      for (const Window child : ChildWindows(display_, parent)) {
+        if (std::find(ancestors.begin(), ancestors.end(), child) != ancestors.end() || child == window) continue;
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display_, child, &attributes) == 0 || attributes.map_state != IsViewable) continue;
+        below.push_back(child);
+        const Geometry part = ClientGeometry(child);
+        if (part.y + part.height <= client.y && part.width > 0 && part.height > 0) parts.push_back(part);
+      }
+    }
+    level = below;
+  }
+  return parts;
+}
+
+int XSession::TextWidth(const std::string& pattern, const std::string& text) {
+  XftFont* font = XftFontOpenName(display_, DefaultScreen(display_), pattern.c_str());
+  if (font == nullptr) return 0;
+  XGlyphInfo extents{};
+  XftTextExtentsUtf8(display_, font, reinterpret_cast<const FcChar8*>(text.data()), static_cast<int>(text.size()),
+                     &extents);
+  XftFontClose(display_, font);
+  return extents.xOff;
 }
 
 void XSession::ListenForStartupMessages() {

@@ -19,6 +19,9 @@ namespace x11_e2e {
 
 using Geometry = e2e::ScreenRectangle;
 
+// The windows right below `parent`, bottom first; none if it is gone.
+std::vector<Window> ChildWindows(Display* display, Window parent);
+
 class XSession {
  public:
   // Starts Xvfb on a free display, with one screen of `screen_size` pixels,
@@ -61,6 +64,19 @@ class XSession {
   std::optional<Window> TransientFor(Window window);
   // Its WM_CLASS: "instance,class".
   std::string WmClass(Window window);
+  // The names of the atoms a property of the window lists
+  // (_NET_WM_ALLOWED_ACTIONS, _NET_WM_STATE, ...); empty when it is not set.
+  std::vector<std::string> AtomNames(Window window, const std::string& property);
+  // The numbers a CARDINAL property of the window holds (_NET_FRAME_EXTENTS).
+  std::vector<long> Cardinals(Window window, const std::string& property);
+  // The shown windows a window manager made of its frame around `window`
+  // that lie above the window, in its title bar: the title's label and the
+  // buttons, where the window manager makes a window of each.
+  std::vector<Geometry> TitleBarParts(Window window);
+  // How wide `text` is in the font `pattern` names (fontconfig's form:
+  // "sans:bold:size=8") on this display, as a window manager drawing with
+  // Xft sets it.
+  int TextWidth(const std::string& pattern, const std::string& text);
   // The start-up notification messages (_NET_STARTUP_INFO) sent to the root
   // window from now on, as a launcher hears them: "remove: ID=..." ends one.
   void ListenForStartupMessages();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qt_display_guard.h"
+#include "qt_notice_wayland.h"
 #include "qt_notice_x11_keys.h"
 
 namespace toolkit::qt {
@@ -24,8 +25,9 @@ constexpr int kOpeningCheckMs = 5;
 
 // Hands the keys meant for the program's other windows to the notice,
 // keeping those that come while it opens until it shows. A click on another
-// window turns back to the notice; the click itself goes on to the core,
-// which refuses it while the notice is open.
+// window, or anything else that makes another window active (the window
+// switcher, a compositor's focus rule), turns back to the notice; the click
+// itself goes on to the core, which refuses it while the notice is open.
 class NoticeKeeper : public QObject {
  public:
   // `hidden` runs when the notice goes, however it was dismissed (its
@@ -39,7 +41,9 @@ class NoticeKeeper : public QObject {
 
   // Queued, so they arrive in order once the notice takes input; keys that
   // come later go the same way at once.
-  void HandOver() {
+  // `wayland` asks a Wayland compositor for the notice's activation.
+  void HandOver(WaylandNotice& wayland) {
+    wayland_ = &wayland;
     shown_ = true;
     for (std::unique_ptr<QKeyEvent>& key : kept_) Pass(key.release());
     kept_.clear();
@@ -62,7 +66,11 @@ class NoticeKeeper : public QObject {
         return true;
       }
       case QEvent::MouseButtonPress:
-        if (shown_) TurnToNotice();
+        if (shown_) TurnToNotice(*widget);
+        return false;
+      case QEvent::WindowActivate:
+        // Each widget of the window hears it: the window's own will do.
+        if (shown_ && widget->isWindow()) TurnToNotice(*widget);
         return false;
       default:
         return false;
@@ -75,13 +83,22 @@ class NoticeKeeper : public QObject {
     QCoreApplication::postEvent(receiver, key);
   }
 
-  void TurnToNotice() {
+  // On Wayland the compositor decides, and it grants the activation only
+  // on behalf of the window the player is using: the one clicked or made
+  // active. Qt's own request would speak for the notice, which is refused.
+  void TurnToNotice(const QWidget& from) {
     notice_.raise();
-    notice_.activateWindow();
+    QWindow* window = from.window()->windowHandle();
+    if (wayland_ != nullptr && wayland_->CanActivate() && window != nullptr) {
+      wayland_->Activate(*window);
+    } else {
+      notice_.activateWindow();
+    }
   }
 
   QWidget& notice_;
   std::function<void()> on_hidden_;
+  WaylandNotice* wayland_ = nullptr;
   bool shown_ = false;
   std::vector<std::unique_ptr<QKeyEvent>> kept_;
 };
@@ -124,8 +141,9 @@ void RunNotice(QMessageBox& notice) {
   // that the keys are kept here instead of dropped at a blocked window.
   QCoreApplication::processEvents();
   notice.show();
+  WaylandNotice wayland(notice);
   WaitUntilShown(notice);
-  keeper.HandOver();
+  keeper.HandOver(wayland);
   // On X, keys the server sends to a question window while the notice is
   // open (a window manager gave that window the keyboard for a moment, or
   // never gave it to the notice): Qt would drop them before the keeper saw them.

@@ -15,6 +15,7 @@
 #include "qt_destroyed_windows.h"
 #include "qt_display_guard.h"
 #include "qt_notice.h"
+#include "qt_notice_box.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
 #include "running_program.h"
@@ -72,10 +73,8 @@ class QtWidgetSet : public WidgetSet {
     // A child of its window's widget: transient for it (WM_TRANSIENT_FOR on
     // X11, the parent toplevel on Wayland), so the window system keeps it
     // over that window and activating the window activates the notice.
-    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
-                    owner != nullptr ? dynamic_cast<QtPeer&>(*owner->Peer()).Widget() : nullptr);
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Ok);
+    NoticeBox box(ToQString(title), ToQString(text),
+                  owner != nullptr ? dynamic_cast<QtPeer&>(*owner->Peer()).Widget() : nullptr);
     RunNotice(box);
   }
 
