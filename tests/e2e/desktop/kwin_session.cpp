@@ -5,6 +5,7 @@
 #include <gio/gunixfdlist.h>
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -253,13 +254,23 @@ std::vector<DesktopWindow> KWinSession::Windows() {
   return windows;
 }
 
-void KWinSession::Minimise(const std::string& title) {
-  RunScript("for (const w of workspace.clientList()) if (w.caption === '" + title + "') w.minimized = true;");
+// A script's run can go unheard on a busy machine (its mark never reaches
+// the log within the wait), so a change of a window's state is tried again
+// until the script says it was made, a few times at most.
+bool KWinSession::ChangeWindow(const std::string& title, const std::string& change) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::vector<std::string> printed =
+        RunScript("for (const w of workspace.clientList()) if (w.caption === '" + title + "') { " + change +
+                  " print(tag + 'changed'); }");
+    if (std::find(printed.begin(), printed.end(), "changed") != printed.end()) return true;
+  }
+  return false;
 }
 
-void KWinSession::Restore(const std::string& title) {
-  RunScript("for (const w of workspace.clientList()) if (w.caption === '" + title +
-            "') { w.minimized = false; workspace.activeClient = w; }");
+bool KWinSession::Minimise(const std::string& title) { return ChangeWindow(title, "w.minimized = true;"); }
+
+bool KWinSession::Restore(const std::string& title) {
+  return ChangeWindow(title, "w.minimized = false; workspace.activeClient = w;");
 }
 
 bool KWinSession::TakePicture(const e2e::ScreenRectangle& area, const std::string& png_path, std::string& error) {

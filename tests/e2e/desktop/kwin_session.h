@@ -39,8 +39,9 @@ class KWinSession : public WaylandDesktop {
   std::vector<DesktopWindow> Windows() override;
   // The window titled `title` minimised, as its title bar's button does,
   // and shown again and made active, as the task bar does when it is clicked.
-  void Minimise(const std::string& title);
-  void Restore(const std::string& title);
+  // Whether KWin said it made the change.
+  bool Minimise(const std::string& title);
+  bool Restore(const std::string& title);
   // A picture of a part of the screen, as KWin's screenshot interface
   // (org.kde.KWin.ScreenShot2) takes it, written as a PNG file; false with
   // the reason in `error` when KWin or the conversion refused.
@@ -50,6 +51,7 @@ class KWinSession : public WaylandDesktop {
   void ConnectInput();
   // Runs `script` in KWin; what it prints, line by line, tagged with `tag`.
   std::vector<std::string> RunScript(const std::string& script);
+  bool ChangeWindow(const std::string& title, const std::string& change);
   void Flush();
 
   e2e::BackgroundProcess compositor_;

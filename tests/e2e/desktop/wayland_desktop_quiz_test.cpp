@@ -243,11 +243,11 @@ TEST(KWinMinimisedWindow, TheNoticeComesBackWithItsWindowAndTakesTheKey) {
   const auto opened = atspi_e2e::WaitForScreen(
       program, [](const QuizScreen& s) { return !s.notices.empty() && s.notices[0].window.active; }, kStepSeconds);
   ASSERT_TRUE(opened.met) << "no notice with the keyboard; last seen: " << opened.last.Describe();
-  kwin.Minimise("Form1");
+  ASSERT_TRUE(kwin.Minimise("Form1")) << "KWin did not minimise Form1";
   const auto gone = atspi_e2e::WaitForScreen(
       program, [](const QuizScreen& s) { return s.notices.size() == 1 && !s.notices[0].window.active; }, kStepSeconds);
   ASSERT_TRUE(gone.met) << "the notice kept the keyboard with its window minimised; " << gone.last.Describe();
-  kwin.Restore("Form1");
+  ASSERT_TRUE(kwin.Restore("Form1")) << "KWin did not bring Form1 back";
   kwin.PressKey(KEY_ENTER);
   const auto next = atspi_e2e::WaitForScreen(
       program, [](const QuizScreen& s) { return TakesKeys(s, "Form2"); }, kStepSeconds);
