@@ -135,7 +135,7 @@ test-windows: deps
 # The quiz as a web page: a folder of static files (build/web/site) that any
 # web host can serve as it is, and the same page as one file that plays when
 # opened from the disk (build/web/quiz.html).
-# Building it needs linkedom alone of the Node modules, and none of the
+# Building it needs linkedom and the Closure Compiler of the Node modules, and none of the
 # browsers and tools the page's tests need (test-web configures those).
 web: deps-web
 	bash scripts/install-node-modules.sh page

@@ -3,7 +3,8 @@
 # Installs the Node modules of package.json exactly as package-lock.json pins
 # them, unless they are installed already:
 #   page  the dependencies alone: linkedom, the small DOM the web build writes
-#         the first window with (make web)
+#         the first window with, and google-closure-compiler-linux, which
+#         shortens the program's script (make web)
 #   all   the devDependencies too (the default): playwright-core and
 #         puppeteer-core, which drive Debian's Chromium and Firefox ESR in the
 #         browser tests and the web benchmark; axe-core, which audits the page

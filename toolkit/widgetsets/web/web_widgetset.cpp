@@ -28,7 +28,7 @@ EM_JS(void, quiz_measure_text, (const char* text, int* width, int* height), {
   HEAP32[height >> 2] = size.height;
 });
 EM_JS(char*, quiz_program_url, (), {
-  const url = new URL(Module.thisProgram, document.baseURI).href;
+  const url = new URL(Module['thisProgram'], document.baseURI).href;
   const size = lengthBytesUTF8(url) + 1;
   const buffer = _malloc(size);
   stringToUTF8(url, buffer, size);

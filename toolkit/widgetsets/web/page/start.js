@@ -16,28 +16,30 @@ const QuizPage = {
   },
 };
 
+// The settings are quoted, as Emscripten's code reads them by name: the
+// optimiser of the program's script leaves quoted names alone.
 Object.assign(Module, {
-  noInitialRun: true,
+  'noInitialRun': true,
   // The page's head started compiling the WebAssembly before this script
   // arrived, and has told the player already if that failed.
-  instantiateWasm(imports, receiveInstance) {
+  'instantiateWasm'(imports, receiveInstance) {
     quizProgram
       .then((module) => WebAssembly.instantiate(module, imports))
       .then((instance) => receiveInstance(instance))
       .catch((error) => quizLoad.wasmFailed(error));
     return {};
   },
-  onRuntimeInitialized() {
+  'onRuntimeInitialized'() {
     // The page already told the player why the quiz cannot start (its style
     // sheet refused, say): the program stays out of the way.
     if (quizLoad.cannotPlay()) return;
-    Module.ccall('main', 'number', [], [], {async: true})
-      .then((status) => Module._exit(status))
+    Module['ccall']('main', 'number', [], [], {async: true})
+      .then((status) => Module['_exit'](status))
       .catch((error) => {
         // exit() leaves by throwing; only other errors are failures.
         if (!error || error.name !== 'ExitStatus') QuizPage.failed(String(error));
       });
   },
-  onExit: QuizPage.ended,
-  onAbort: (reason) => QuizPage.failed(String(reason)),
+  'onExit': QuizPage.ended,
+  'onAbort': (reason) => QuizPage.failed(String(reason)),
 });

@@ -89,8 +89,10 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
   Object.assign(vm.runInContext('quizLoad', context), {
     wasmFailed: fail, programFailed: fail, programEnded: () => fail('it ended'),
   });
+  // The program's script takes its settings from a Module that is there
+  // before it runs (its own name for it is shortened away).
+  const module = vm.runInContext('var Module = {}; Module', context);
   vm.runInContext(await readFile(programScript, 'utf8'), context, {filename: programScript});
-  const module = vm.runInContext('Module', context);
   const runMain = module.onRuntimeInitialized;
   // main() runs until the event loop waits for the first event, then returns.
   module.onRuntimeInitialized = () => {
