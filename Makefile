@@ -20,7 +20,7 @@ help:
 	@echo "make uninstall      remove exactly what make install put there"
 	@echo "make package        build the Debian package, the Windows installer and zip, and the web page's zip"
 	@echo "make check          the quick loop: build for Linux and run the fast tests (under a minute)"
-	@echo "make test           run every test (installs the whole test toolchain; about half an hour)"
+	@echo "make test           run every test (installs the whole test toolchain; 10 to 30 minutes)"
 	@echo "make test-windows   build the Windows program and run its tests under Wine"
 	@echo "make test-web       build the web page and play it in Chromium and Firefox"
 	@echo "make sanitize-test  run the tests again under the address and undefined-behaviour sanitizers"
