@@ -1,25 +1,23 @@
 # Sourced by scripts and tests: `require_tools TOOL...` stops with a message
-# naming the first tool that is missing (scripts/install-deps.sh installs them all).
+# naming the first tool that is missing (scripts/install-deps.sh installs them all);
+# `require_package_tools PACKAGE TOOL...` names the Debian package to install
+# instead.
 
-require_tools() {
-  local tool
-  for tool in "$@"; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "error: $tool is missing; run scripts/install-deps.sh, which installs it" >&2
-      exit 1
-    fi
-  done
-}
-
-# `require_package_tools PACKAGE TOOL...` stops with a message naming the
-# Debian package to install when one of its tools is missing.
 require_package_tools() {
   local package=$1 tool
   shift
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null; then
-      echo "error: $tool is missing; install the Debian package $package (apt-get install $package)" >&2
+      if [ -n "$package" ]; then
+        echo "error: $tool is missing; install the Debian package $package (apt-get install $package)" >&2
+      else
+        echo "error: $tool is missing; run scripts/install-deps.sh, which installs it" >&2
+      fi
       exit 1
     fi
   done
+}
+
+require_tools() {
+  require_package_tools "" "$@"
 }
