@@ -24,7 +24,7 @@
 # descriptions and icon in a table and says its own name, title, version and
 # copyright to --help and --version; on Windows the .exe, which carries them
 # as resources; with Emscripten the program of the web page, which
-# quiz_add_web_page then puts into its page. Beside it,
+# toolkit_add_web_page then puts into its page. Beside it,
 # The catalogues are compiled as TARGET.mo into share/locale/<language>/
 # LC_MESSAGES of the build tree, where the Linux program finds them beside its
 # own folder, and installed there (/usr/share/locale); the .exe carries each

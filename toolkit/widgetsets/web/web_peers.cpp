@@ -12,46 +12,46 @@
 // as the core reads it (toolkit/access_key.h): the text to show and its
 // access key's character (0 for none), so that the page knows no rule for
 // `&` of its own.
-EM_JS(void, quiz_create_window, (int id, const char* caption), {
-  QuizWidgets.createWindow(id, UTF8ToString(caption));
+EM_JS(void, page_create_window, (int id, const char* caption), {
+  PageWidgets.createWindow(id, UTF8ToString(caption));
 });
-EM_JS(void, quiz_create_button, (int id, int parent, const char* shown, int key), {
-  QuizWidgets.createButton(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
+EM_JS(void, page_create_button, (int id, int parent, const char* shown, int key), {
+  PageWidgets.createButton(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
-EM_JS(void, quiz_create_label, (int id, int parent, const char* caption), {
-  QuizWidgets.createLabel(id, parent, UTF8ToString(caption));
+EM_JS(void, page_create_label, (int id, int parent, const char* caption), {
+  PageWidgets.createLabel(id, parent, UTF8ToString(caption));
 });
-EM_JS(void, quiz_create_radio_group, (int id, int parent, const char* shown, int key), {
-  QuizWidgets.createRadioGroup(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
+EM_JS(void, page_create_radio_group, (int id, int parent, const char* shown, int key), {
+  PageWidgets.createRadioGroup(id, parent, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
-EM_JS(void, quiz_set_caption, (int id, const char* caption), { QuizWidgets.setCaption(id, UTF8ToString(caption)); });
-EM_JS(void, quiz_set_marked_caption, (int id, const char* shown, int key), {
-  QuizWidgets.setCaption(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
+EM_JS(void, page_set_caption, (int id, const char* caption), { PageWidgets.setCaption(id, UTF8ToString(caption)); });
+EM_JS(void, page_set_marked_caption, (int id, const char* shown, int key), {
+  PageWidgets.setCaption(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
-EM_JS(void, quiz_announce, (int id), { QuizWidgets.announce(id); });
-EM_JS(void, quiz_set_window_bounds, (int id, int left, int top, int client_width, int client_height), {
-  QuizWidgets.setWindowBounds(id, left, top, client_width, client_height);
+EM_JS(void, page_announce, (int id), { PageWidgets.announce(id); });
+EM_JS(void, page_set_window_bounds, (int id, int left, int top, int client_width, int client_height), {
+  PageWidgets.setWindowBounds(id, left, top, client_width, client_height);
 });
-EM_JS(void, quiz_set_window_visible, (int id, bool visible), { QuizWidgets.setWindowVisible(id, visible); });
-EM_JS(void, quiz_set_window_enabled, (int id, bool enabled), { QuizWidgets.setWindowEnabled(id, enabled); });
-EM_JS(void, quiz_bring_to_front, (int id), { QuizWidgets.bringToFront(id); });
-EM_JS(void, quiz_set_control_bounds, (int id, int left, int top, int width, int height), {
-  QuizWidgets.setControlBounds(id, left, top, width, height);
+EM_JS(void, page_set_window_visible, (int id, bool visible), { PageWidgets.setWindowVisible(id, visible); });
+EM_JS(void, page_set_window_enabled, (int id, bool enabled), { PageWidgets.setWindowEnabled(id, enabled); });
+EM_JS(void, page_bring_to_front, (int id), { PageWidgets.bringToFront(id); });
+EM_JS(void, page_set_control_bounds, (int id, int left, int top, int width, int height), {
+  PageWidgets.setControlBounds(id, left, top, width, height);
 });
-EM_JS(void, quiz_set_control_visible, (int id, bool visible), { QuizWidgets.setControlVisible(id, visible); });
-EM_JS(void, quiz_set_control_enabled, (int id, bool enabled), { QuizWidgets.setControlEnabled(id, enabled); });
-EM_JS(void, quiz_set_tab_order, (int parent, const int* ids, int count), {
-  QuizWidgets.setTabOrder(parent, Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count)));
+EM_JS(void, page_set_control_visible, (int id, bool visible), { PageWidgets.setControlVisible(id, visible); });
+EM_JS(void, page_set_control_enabled, (int id, bool enabled), { PageWidgets.setControlEnabled(id, enabled); });
+EM_JS(void, page_set_tab_order, (int parent, const int* ids, int count), {
+  PageWidgets.setTabOrder(parent, Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count)));
 });
-EM_JS(void, quiz_set_group_frame, (int id, int x, int y), { QuizWidgets.setGroupFrame(id, x, y); });
-EM_JS(void, quiz_clear_answers, (int id), { QuizWidgets.clearAnswers(id); });
-EM_JS(void, quiz_add_answer, (int id, const char* shown, int key), {
-  QuizWidgets.addAnswer(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
+EM_JS(void, page_set_group_frame, (int id, int x, int y), { PageWidgets.setGroupFrame(id, x, y); });
+EM_JS(void, page_clear_answers, (int id), { PageWidgets.clearAnswers(id); });
+EM_JS(void, page_add_answer, (int id, const char* shown, int key), {
+  PageWidgets.addAnswer(id, UTF8ToString(shown), key ? String.fromCodePoint(key) : "");
 });
-EM_JS(void, quiz_place_answer, (int id, int index, int left, int top, int width, int height), {
-  QuizWidgets.placeAnswer(id, index, left, top, width, height);
+EM_JS(void, page_place_answer, (int id, int index, int left, int top, int width, int height), {
+  PageWidgets.placeAnswer(id, index, left, top, width, height);
 });
-EM_JS(void, quiz_check_answer, (int id, int index), { QuizWidgets.checkAnswer(id, index); });
+EM_JS(void, page_check_answer, (int id, int index), { PageWidgets.checkAnswer(id, index); });
 
 namespace toolkit::web {
 
@@ -76,13 +76,13 @@ void OrderForTab(const TWinControl& container, int element) {
     order.push_back(peer->Element());
     peer->OrderChildrenForTab();
   }
-  quiz_set_tab_order(element, order.data(), static_cast<int>(order.size()));
+  page_set_tab_order(element, order.data(), static_cast<int>(order.size()));
 }
 
 // Buttons and groups show a changed caption as the core reads it.
 void SetMarkedCaption(int element, const std::string& caption) {
   const MarkedCaption marked = ReadMarkedCaption(caption);
-  quiz_set_marked_caption(element, marked.shown.c_str(), static_cast<int>(marked.key));
+  page_set_marked_caption(element, marked.shown.c_str(), static_cast<int>(marked.key));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void SetMarkedCaption(int element, const std::string& caption) {
 WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets), form_(form) {}
 
 void WebFormPeer::MakeElement() {
-  quiz_create_window(Element(), form_.Caption().c_str());
+  page_create_window(Element(), form_.Caption().c_str());
   BoundsChanged();
   EnabledChanged();
   MakeChildren(form_);
@@ -99,11 +99,11 @@ void WebFormPeer::MakeElement() {
 void WebFormPeer::BoundsChanged() {
   if (!Made()) return;
   // The stored position is the frame's; the stored size is the client area's.
-  quiz_set_window_bounds(Element(), form_.Left(), form_.Top(), form_.ClientWidth(), form_.ClientHeight());
+  page_set_window_bounds(Element(), form_.Left(), form_.Top(), form_.ClientWidth(), form_.ClientHeight());
 }
 
 void WebFormPeer::CaptionChanged() {
-  if (Made()) quiz_set_caption(Element(), form_.Caption().c_str());
+  if (Made()) page_set_caption(Element(), form_.Caption().c_str());
 }
 
 void WebFormPeer::VisibleChanged() {
@@ -111,15 +111,15 @@ void WebFormPeer::VisibleChanged() {
     Make();
     ApplyTabOrder();
   }
-  if (Made()) quiz_set_window_visible(Element(), form_.Visible());
+  if (Made()) page_set_window_visible(Element(), form_.Visible());
 }
 
 void WebFormPeer::EnabledChanged() {
-  if (Made()) quiz_set_window_enabled(Element(), form_.Enabled());
+  if (Made()) page_set_window_enabled(Element(), form_.Enabled());
 }
 
 void WebFormPeer::BringToFront() {
-  if (Made()) quiz_bring_to_front(Element());
+  if (Made()) page_bring_to_front(Element());
 }
 
 void WebFormPeer::Deliver(const PageEvent& event) {
@@ -143,17 +143,17 @@ void WebChildPeer<PeerKind>::BoundsChanged() {
   // The parent's element starts where its client area does (a group's
   // frame is its border and caption band, setGroupFrame), as the bounds count.
   const TRect place = control_.BoundsRect();
-  quiz_set_control_bounds(PagePeer::Element(), place.left, place.top, place.width, place.height);
+  page_set_control_bounds(PagePeer::Element(), place.left, place.top, place.width, place.height);
 }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::VisibleChanged() {
-  if (PagePeer::Made()) quiz_set_control_visible(PagePeer::Element(), control_.Visible());
+  if (PagePeer::Made()) page_set_control_visible(PagePeer::Element(), control_.Visible());
 }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::EnabledChanged() {
-  if (PagePeer::Made()) quiz_set_control_enabled(PagePeer::Element(), control_.Enabled());
+  if (PagePeer::Made()) page_set_control_enabled(PagePeer::Element(), control_.Enabled());
 }
 
 template <class PeerKind>
@@ -173,7 +173,7 @@ WebButtonPeer::WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& p
 
 void WebButtonPeer::MakeElement() {
   const MarkedCaption caption = ReadMarkedCaption(button_.Caption());
-  quiz_create_button(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
+  page_create_button(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
 }
 
@@ -191,7 +191,7 @@ WebLabelPeer::WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& paren
 }
 
 void WebLabelPeer::MakeElement() {
-  quiz_create_label(Element(), ParentElement(), label_.Caption().c_str());
+  page_create_label(Element(), ParentElement(), label_.Caption().c_str());
   MirrorControl();
 }
 
@@ -199,14 +199,14 @@ void WebLabelPeer::MakeElement() {
 // read out to screen reader users.
 void WebLabelPeer::CaptionChanged() {
   if (!Made()) return;
-  quiz_set_caption(Element(), label_.Caption().c_str());
-  quiz_announce(Element());
+  page_set_caption(Element(), label_.Caption().c_str());
+  page_announce(Element());
 }
 
 void WebLabelPeer::VisibleChanged() {
   if (!Made()) return;
   WebChildPeer::VisibleChanged();
-  quiz_announce(Element());
+  page_announce(Element());
 }
 
 WebRadioGroupPeer::WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent)
@@ -216,7 +216,7 @@ WebRadioGroupPeer::WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, 
 
 void WebRadioGroupPeer::MakeElement() {
   const MarkedCaption caption = ReadMarkedCaption(group_.Caption());
-  quiz_create_radio_group(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
+  page_create_radio_group(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
   ItemsChanged();
   MakeChildren(group_);
@@ -236,10 +236,10 @@ void WebRadioGroupPeer::OrderChildrenForTab() { OrderForTab(group_, Element()); 
 
 void WebRadioGroupPeer::ItemsChanged() {
   if (!Made()) return;
-  quiz_clear_answers(Element());
+  page_clear_answers(Element());
   for (const std::string& item : group_.Items()) {
     const MarkedCaption caption = ReadMarkedCaption(item);
-    quiz_add_answer(Element(), caption.shown.c_str(), static_cast<int>(caption.key));
+    page_add_answer(Element(), caption.shown.c_str(), static_cast<int>(caption.key));
   }
   LayoutChanged();
   ItemIndexChanged();
@@ -249,16 +249,16 @@ void WebRadioGroupPeer::ItemsChanged() {
 void WebRadioGroupPeer::LayoutChanged() {
   if (!Made()) return;
   const TPoint origin = group_.ClientOrigin();
-  quiz_set_group_frame(Element(), origin.x, origin.y);
+  page_set_group_frame(Element(), origin.x, origin.y);
   const std::vector<TRect> places = group_.ItemBounds();
   for (int index = 0; index < static_cast<int>(places.size()); ++index) {
     const TRect& place = places[index];
-    quiz_place_answer(Element(), index, place.left, place.top, place.width, place.height);
+    page_place_answer(Element(), index, place.left, place.top, place.width, place.height);
   }
 }
 
 void WebRadioGroupPeer::ItemIndexChanged() {
-  if (Made()) quiz_check_answer(Element(), group_.ItemIndex());
+  if (Made()) page_check_answer(Element(), group_.ItemIndex());
 }
 
 void WebRadioGroupPeer::Deliver(const PageEvent& event) {

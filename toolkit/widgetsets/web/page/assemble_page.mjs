@@ -100,7 +100,7 @@ const oneColumn = await read(join(pageDir, 'one_column.css'));
 const firstWindow = await writeFirstWindow(words, join(pageDir, 'load.js'), programScript, programWasm, oneColumn);
 const [template, loader, style, script, wasm, icon] = await Promise.all([
   read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
-  read(join(pageDir, 'quiz.css')), read(programScript), readFile(programWasm), readFile(iconFile),
+  read(join(pageDir, 'page_style.css')), read(programScript), readFile(programWasm), readFile(iconFile),
 ]);
 
 const pageWords = JSON.parse(words);
@@ -108,8 +108,8 @@ const pageWords = JSON.parse(words);
 // written window's rules; its head script (its words, load.js) and the
 // start of getting the program, `getProgram`.
 const sheet = `${style.trimEnd()}\n${oneColumn.trimEnd()}\n${firstWindow.style}\n`;
-const headScript = (getProgram) => `var quizWords = ${words.trim()};\n${loader.trimEnd()}\n` +
-    `// The program is fetched and compiled while the rest of the page loads.\nvar quizProgram = ${getProgram};\n`;
+const headScript = (getProgram) => `var pageSentences = ${words.trim()};\n${loader.trimEnd()}\n` +
+    `// The program is fetched and compiled while the rest of the page loads.\nvar pageProgram = ${getProgram};\n`;
 
 function pageWith({policy, pageStyle, pageScript, programTag}) {
   let page = replaceOnce(template, '@CONTENT_SECURITY_POLICY@', policy);
@@ -128,7 +128,7 @@ function pageWith({policy, pageStyle, pageScript, programTag}) {
 // for and the body, whose first presses it hears.
 const siteFolder = dirname(siteIndex);
 await writeFile(join(siteFolder, 'page.css'), sheet);
-await writeFile(join(siteFolder, 'page.js'), headScript(`quizLoad.fromServer('${program}')`));
+await writeFile(join(siteFolder, 'page.js'), headScript(`pageLoad.fromServer('${program}')`));
 await writeFile(siteIndex, pageWith({
   policy: servedPolicy(),
   pageStyle: '<link rel="stylesheet" href="page.css">',
@@ -139,9 +139,9 @@ await writeFile(siteIndex, pageWith({
 // The single file: everything inside, the program's script last, as inline
 // scripts cannot wait for the page.
 const singleStyle = inlined(sheet, 'style');
-const singleHead = inlined(headScript(`quizLoad.fromText('${program}', '${wasm.toString('base64')}')`), 'script');
+const singleHead = inlined(headScript(`pageLoad.fromText('${program}', '${wasm.toString('base64')}')`), 'script');
 const singleProgram = `\n${inlined(script, 'script')}`;
-const singleArrived = `quizLoad.scriptArrived('${basename(singleFile)}');`;
+const singleArrived = `pageLoad.scriptArrived('${basename(singleFile)}');`;
 let single = pageWith({
   policy: singleFilePolicy([singleHead, singleProgram, singleArrived], [singleStyle]),
   pageStyle: `<style>${singleStyle}</style>`,

@@ -6,11 +6,11 @@
 //
 // The page's own words (these sentences, the close control's name) are in
 // the first language of the browser's list that the page has, English where
-// it has none; `quizWords` (the build's, from the program's catalogues) holds
+// it has none; `pageSentences` (the build's, from the program's catalogues) holds
 // their translations. The program's own texts keep their language.
-var quizLoad = (function () {
+var pageLoad = (function () {
   var language = chosenLanguage();
-  var translations = quizWords[language] || {};
+  var translations = pageSentences[language] || {};
   document.documentElement.lang = language;
   // The program's two files, named after it (fromServer, fromText).
   var program = {script: '', wasm: ''};
@@ -24,7 +24,7 @@ var quizLoad = (function () {
     var wanted = browser.languages && browser.languages.length ? browser.languages : [browser.language];
     for (var index = 0; index < wanted.length; ++index) {
       var primary = String(wanted[index] || '').toLowerCase().split('-')[0];
-      if (primary === 'en' || Object.prototype.hasOwnProperty.call(quizWords, primary)) return primary;
+      if (primary === 'en' || Object.prototype.hasOwnProperty.call(pageSentences, primary)) return primary;
     }
     return 'en';
   }
@@ -257,7 +257,7 @@ var quizLoad = (function () {
 
   // The program's lengths are pixels of a page at the browser's usual font
   // size (16 pixels). The page sizes them in rem (the unit --unit of
-  // quiz.css, 1/16 rem), so that a player who set a larger default font gets
+  // page_style.css, 1/16 rem), so that a player who set a larger default font gets
   // larger windows as well as larger text, and the stored layout holds
   // exactly at the usual size. Where the player's settings make text larger
   // still (a minimum font size, wider text spacing), the unit grows by
@@ -303,7 +303,7 @@ var quizLoad = (function () {
     box.style.top = place.top + 'px';
   }
 
-  // What a window adds around its client area (quiz.css): a border of one
+  // What a window adds around its client area (page_style.css): a border of one
   // pixel each side, and above it a title bar of 2 rem (32 units) with a
   // border of one pixel below.
   var kFrameUnits = {width: 2, height: 2 + 33};
@@ -324,7 +324,7 @@ var quizLoad = (function () {
   // A window keeps its stored layout wherever all of it fits the page, as
   // near its stored place `place` as the page allows. Where it does not
   // fit, it spans the page's width and its controls stand in one column,
-  // sized for fingers and for eyes that zoomed in (quiz.css, .one-column);
+  // sized for fingers and for eyes that zoomed in (page_style.css, .one-column);
   // the page scrolls down to the rest. Nothing is scaled down, so zooming in
   // enlarges text. Nothing is measured: the browser works it all out.
   function placeWindow(node, place, size) {
