@@ -78,6 +78,55 @@ function(toolkit_compile_messages target folder)
   set(${target}_catalogues ${catalogues} PARENT_SCOPE)
 endfunction()
 
+# --- Descriptions checked when the program is built ---------------------
+# toolkit_check_descriptions(TARGET NAME=file...): TARGET_descriptions_checked,
+# which reads and builds each description as the program does when it
+# creates the window (tools/check_descriptions.cpp) and stops the build with
+# "file:line: error: NAME, line N: what was expected" where one fails. The
+# checker runs on the building machine: a cross build (Windows, the web page)
+# makes it with that machine's compiler in a build of its own,
+# host-tools/ (tools/host/).
+# A build may name a checker it has already, TOOLKIT_DESCRIPTION_CHECKER
+# (build/linux/toolkit/tools/toolkit_check_descriptions, say), in place of
+# making its own.
+set(TOOLKIT_DESCRIPTION_CHECKER "" CACHE FILEPATH "A description checker built before, used in place of making one")
+function(toolkit_check_descriptions target)
+  if(TOOLKIT_DESCRIPTION_CHECKER)
+    set(checker ${TOOLKIT_DESCRIPTION_CHECKER})
+    set(checker_target)
+  elseif(CMAKE_CROSSCOMPILING)
+    set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
+    set(checker ${host_tools}/tools/toolkit_check_descriptions)
+    if(NOT TARGET toolkit_host_tools)
+      include(ExternalProject)
+      ExternalProject_Add(toolkit_host_tools
+        SOURCE_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/host
+        BINARY_DIR ${host_tools}
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target toolkit_check_descriptions
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND ""
+        BUILD_BYPRODUCTS ${checker})
+    endif()
+    set(checker_target toolkit_host_tools)
+  else()
+    set(checker $<TARGET_FILE:toolkit_check_descriptions>)
+    set(checker_target toolkit_check_descriptions)
+  endif()
+  set(files ${ARGN})
+  list(TRANSFORM files REPLACE "^[^=]*=" "")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_descriptions.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${checker} ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${checker_target} ${checker}
+    COMMENT "Checking the window descriptions of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_descriptions_checked DEPENDS ${stamp})
+endfunction()
+# ---
+
 function(toolkit_add_program target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID"
                         "SOURCES;LIBRARIES;DESCRIPTIONS;WAITING_FUNCTIONS")
@@ -88,6 +137,7 @@ function(toolkit_add_program target)
     list(APPEND sources ${source})
   endforeach()
   set(arg_SOURCES ${sources})
+  toolkit_check_descriptions(${target} ${arg_DESCRIPTIONS})
   if(WIN32)
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
     set(rc_text "MAINICON ICON \"${arg_ICON}\"\n")
@@ -121,6 +171,7 @@ function(toolkit_add_program target)
       add_dependencies(${target}_windows_resources ${target}_messages)
     endif()
     add_executable(${target} WIN32 ${arg_SOURCES})
+    add_dependencies(${target} ${target}_descriptions_checked)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} toolkit_platform_win32 ${target}_windows_resources)
     return()
   endif()
@@ -128,6 +179,7 @@ function(toolkit_add_program target)
   toolkit_embed_resources(${target}_descriptions ${arg_DESCRIPTIONS})
   if(EMSCRIPTEN)
     add_executable(${target} ${arg_SOURCES})
+    add_dependencies(${target} ${target}_descriptions_checked)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} ${target}_descriptions toolkit_platform_web)
     set_target_properties(${target} PROPERTIES TOOLKIT_WAITING_FUNCTIONS "${arg_WAITING_FUNCTIONS}")
     # The page says its own words from the catalogues, checked by msgfmt as
@@ -169,6 +221,7 @@ const ProgramFacts& ThisProgram() {
 }  // namespace toolkit::desktop
 ")
   add_executable(${target} ${arg_SOURCES} ${facts})
+  add_dependencies(${target} ${target}_descriptions_checked)
   target_link_libraries(${target} PRIVATE
     ${arg_LIBRARIES} ${target}_descriptions ${target}_icon_resource toolkit_platform_desktop)
 endfunction()
