@@ -5,7 +5,12 @@
 #   ICON file ICON_TARGET target the icon (.ico) and the target that makes it
 #   [MANIFEST file]              the Windows manifest
 #   TITLE text VERSION text COPYRIGHT text
+#                                its name for people, which a web page carries
+#                                as its title too
 #   SUMMARY text                 one line on what it is, for --help
+#   [PAGE_DESCRIPTION text]      a sentence on what it is, in LANGUAGE, that a
+#                                web page gives search engines and link previews
+#   [PAGE_ICON file]             the icon's drawing (SVG), a web page's icon
 #   [MESSAGES folder]            the catalogues of the program's own words and the
 #                                toolkit's, folder/<language>.po
 #   LANGUAGE tag                 the language its windows and notices are
@@ -24,8 +29,9 @@
 # descriptions and icon in a table and says its own name, title, version and
 # copyright to --help and --version; on Windows the .exe, which carries them
 # as resources; with Emscripten the program of the web page, which
-# toolkit_add_web_page then puts into its page. Beside it,
-# The catalogues are compiled as TARGET.mo into share/locale/<language>/
+# toolkit_add_web_page then puts into its page, with the program's title,
+# page description and icon. Each window description is checked when the
+# program is built (toolkit_check_descriptions below). The catalogues are compiled as TARGET.mo into share/locale/<language>/
 # LC_MESSAGES of the build tree, where the Linux program finds them beside its
 # own folder, and installed there (/usr/share/locale); the .exe carries each
 # as the RCDATA resource MESSAGES_<LANGUAGE>. TARGET_messages makes them.
@@ -128,7 +134,7 @@ endfunction()
 # ---
 
 function(toolkit_add_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID;PAGE_DESCRIPTION;PAGE_ICON"
                         "SOURCES;LIBRARIES;DESCRIPTIONS;WAITING_FUNCTIONS")
   # Whole paths, so that a page built elsewhere can make the program again.
   set(sources)
@@ -185,6 +191,12 @@ function(toolkit_add_program target)
     # The page says its own words from the catalogues, checked by msgfmt as
     # on the other platforms.
     set_target_properties(${target} PROPERTIES TOOLKIT_LANGUAGE "${arg_LANGUAGE}" TOOLKIT_MESSAGES "${arg_MESSAGES}")
+    # What the page says of the program: its title, description and icon.
+    if(arg_PAGE_ICON)
+      get_filename_component(arg_PAGE_ICON ${arg_PAGE_ICON} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    set_target_properties(${target} PROPERTIES TOOLKIT_TITLE "${arg_TITLE}"
+      TOOLKIT_PAGE_DESCRIPTION "${arg_PAGE_DESCRIPTION}" TOOLKIT_PAGE_ICON "${arg_PAGE_ICON}")
     if(arg_MESSAGES)
       toolkit_compile_messages(${target} ${arg_MESSAGES})
     endif()

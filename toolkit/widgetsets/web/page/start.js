@@ -30,7 +30,7 @@ Object.assign(Module, {
     return {};
   },
   'onRuntimeInitialized'() {
-    // The page already told the player why the quiz cannot start (its style
+    // The page already told the player why the program cannot start (its style
     // sheet refused, say): the program stays out of the way.
     if (pageLoad.cannotPlay()) return;
     Module['ccall']('main', 'number', [], [], {async: true})
