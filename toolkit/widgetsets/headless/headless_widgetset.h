@@ -44,8 +44,8 @@ class HeadlessWidgetSet : public WidgetSet {
   // real widget set, it hands every input to the core, which decides whether
   // the control may take it; naming a window or control that does not exist
   // is a mistake in the test (std::invalid_argument).
-  HeadlessWidgetSet& Choose(const std::string& form, int index, const std::string& group = "RadioGroup1");
-  HeadlessWidgetSet& Click(const std::string& form, const std::string& button = "Button1");
+  HeadlessWidgetSet& Choose(const std::string& form, int index, const std::string& group);
+  HeadlessWidgetSet& Click(const std::string& form, const std::string& button);
   HeadlessWidgetSet& CloseWindow(const std::string& form);
   HeadlessWidgetSet& Dismiss(Dismissal how = Dismissal::Ok);
   // Runs a check at this point of the script.
