@@ -52,8 +52,8 @@ class HeadlessWidgetSet : public WidgetSet {
   HeadlessWidgetSet& Then(std::function<void()> step);
   bool ScriptDone() const { return script_.empty(); }
 
-  // What happened, one line per event: "show Form2", "hide Form1",
-  // "click Form1.Button1", "notice Korrekt", "dismiss ok", "ignored: ...".
+  // What happened, one line per event: "show SecondWindow", "hide MainWindow",
+  // "click MainWindow.OkButton", "notice Done", "dismiss ok", "ignored: ...".
   const std::vector<std::string>& Journal() const { return journal_; }
   const std::vector<Notice>& Notices() const { return notices_; }
   bool NoticeOpen() const { return notice_open_; }
@@ -61,7 +61,7 @@ class HeadlessWidgetSet : public WidgetSet {
   std::function<void(const Notice&)> OnNotice;
 
   // The calls the core makes on the peers from now on, one line each:
-  // "Button1.CaptionChanged", "RadioGroup1.ItemsChanged" (the journal keeps
+  // "OkButton.CaptionChanged", "Answers.ItemsChanged" (the journal keeps
   // what a player sees, this what the core told the native side).
   void RecordPeerCalls();
   const std::vector<std::string>& PeerCalls() const { return peer_calls_; }
