@@ -19,6 +19,9 @@ set -euo pipefail
 # What every build runs: the generator, the program's message catalogues
 # (msgfmt) and the icons rendered from their SVG source.
 build_packages=(cmake ninja-build gettext librsvg2-bin)
+# --- The check of the window descriptions, which runs on this machine: the
+# Windows and web builds make it with this machine's compiler. ---
+build_packages+=(g++)
 
 linux_packages=(
   # compiler
