@@ -31,10 +31,11 @@
 # as resources; with Emscripten the program of the web page, which
 # toolkit_add_web_page then puts into its page, with the program's title,
 # page description and icon. Each window description is checked when the
-# program is built (toolkit_check_descriptions below). The catalogues are compiled as TARGET.mo into share/locale/<language>/
-# LC_MESSAGES of the build tree, where the Linux program finds them beside its
-# own folder, and installed there (/usr/share/locale); the .exe carries each
-# as the RCDATA resource MESSAGES_<LANGUAGE>. TARGET_messages makes them.
+# program is built (toolkit_check_descriptions below). The catalogues are
+# compiled as TARGET.mo into share/locale/<language>/LC_MESSAGES of the build
+# tree, where the Linux program finds them beside its own folder, and
+# installed there (/usr/share/locale); the .exe carries each as the RCDATA
+# resource MESSAGES_<LANGUAGE>. TARGET_messages makes them.
 # TARGET_descriptions is the table of descriptions alone, for tests that run
 # the program's units on the in-memory widget set (not on Windows, where the
 # descriptions are resources of the .exe: TARGET_windows_resources).
