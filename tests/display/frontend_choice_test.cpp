@@ -11,11 +11,11 @@
 
 namespace {
 
-using toolkit::desktop::ChooseFrontEnd;
-using toolkit::desktop::DisplayProbe;
-using toolkit::desktop::FrontEnd;
-using toolkit::desktop::FrontEndChoice;
-using toolkit::desktop::Surroundings;
+using toolkit::linux_start::ChooseFrontEnd;
+using toolkit::linux_start::DisplayProbe;
+using toolkit::linux_start::FrontEnd;
+using toolkit::linux_start::FrontEndChoice;
+using toolkit::linux_start::Surroundings;
 
 const DisplayProbe kX11{true, false, ""};
 const DisplayProbe kWaylandOnly{false, true, ""};

@@ -138,7 +138,7 @@ function(toolkit_add_program target)
     endif()
     return()
   endif()
-  if(NOT TARGET toolkit_platform_desktop)
+  if(NOT TARGET toolkit_platform_linux)
     return()
   endif()
 
@@ -158,7 +158,7 @@ function(toolkit_add_program target)
   set(facts ${CMAKE_CURRENT_BINARY_DIR}/${target}_facts.cpp)
   file(GENERATE OUTPUT ${facts} CONTENT "#include \"program_facts.h\"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 const ProgramFacts& ThisProgram() {
   static const ProgramFacts facts{\"$<TARGET_FILE_BASE_NAME:${target}>\", \"${arg_TITLE}\", \"${arg_VERSION}\",
@@ -166,9 +166,9 @@ const ProgramFacts& ThisProgram() {
   return facts;
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start
 ")
   add_executable(${target} ${arg_SOURCES} ${facts})
   target_link_libraries(${target} PRIVATE
-    ${arg_LIBRARIES} ${target}_descriptions ${target}_icon_resource toolkit_platform_desktop)
+    ${arg_LIBRARIES} ${target}_descriptions ${target}_icon_resource toolkit_platform_linux)
 endfunction()

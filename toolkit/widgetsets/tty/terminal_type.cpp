@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "running_program.h"
+#include "toolkit/running_program.h"
 #include "toolkit/translation.h"
 
 namespace toolkit::tty {

@@ -8,7 +8,7 @@
 #include "frontend_choice.h"
 #include "message_catalogue.h"
 #include "program_facts.h"
-#include "running_program.h"
+#include "toolkit/running_program.h"
 #include "tty_widgetset.h"
 #include "toolkit/program_end.h"
 #include "toolkit/translation.h"
@@ -41,8 +41,8 @@ constexpr bool kWithQt = false;
 // found answering, so that it connects to no other (Qt left to itself may
 // prefer Wayland where X answered, or read another display's name). A
 // platform the player chose stays chosen.
-std::vector<std::string> QtArgumentsFor(const desktop::FrontEndChoice& choice,
-                                        const desktop::CommandLineRequest& request) {
+std::vector<std::string> QtArgumentsFor(const linux_start::FrontEndChoice& choice,
+                                        const linux_start::CommandLineRequest& request) {
   std::vector<std::string> arguments = request.qt_arguments;
   if (choice.display.empty()) return arguments;
   const bool player_chose_platform = !Environment("QT_QPA_PLATFORM").empty();
@@ -61,17 +61,17 @@ std::vector<std::string> QtArgumentsFor(const desktop::FrontEndChoice& choice,
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
   SetRunningProgram(RunningProgramPath());
-  desktop::UseGettextCatalogue(desktop::ThisProgram().name);
-  const desktop::CommandLineRequest request = desktop::ReadCommandLine(arguments);
+  linux_start::UseGettextCatalogue(linux_start::ThisProgram().name);
+  const linux_start::CommandLineRequest request = linux_start::ReadCommandLine(arguments);
   switch (request.kind) {
-    case desktop::CommandLineRequest::Kind::Help:
-      Answer(desktop::HelpText(desktop::ThisProgram()));
-    case desktop::CommandLineRequest::Kind::Version:
-      Answer(desktop::VersionText(desktop::ThisProgram()));
-    case desktop::CommandLineRequest::Kind::UnknownOption:
-      EndOnError(desktop::UnknownOptionProblem(desktop::ThisProgram(), request.unknown_option),
-                 desktop::kUsageErrorStatus);
-    case desktop::CommandLineRequest::Kind::Play:
+    case linux_start::CommandLineRequest::Kind::Help:
+      Answer(linux_start::HelpText(linux_start::ThisProgram()));
+    case linux_start::CommandLineRequest::Kind::Version:
+      Answer(linux_start::VersionText(linux_start::ThisProgram()));
+    case linux_start::CommandLineRequest::Kind::UnknownOption:
+      EndOnError(linux_start::UnknownOptionProblem(linux_start::ThisProgram(), request.unknown_option),
+                 linux_start::kUsageErrorStatus);
+    case linux_start::CommandLineRequest::Kind::Play:
       break;
   }
 
@@ -81,15 +81,15 @@ std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string
   // Qt will use.
   if (!request.qt_platform.empty()) setenv("QT_QPA_PLATFORM", request.qt_platform.c_str(), 1);
   if (!request.x_display.empty()) setenv("DISPLAY", request.x_display.c_str(), 1);
-  const desktop::FrontEndChoice choice = desktop::ChooseFrontEnd(desktop::CurrentSurroundings(kWithQt));
+  const linux_start::FrontEndChoice choice = linux_start::ChooseFrontEnd(linux_start::CurrentSurroundings(kWithQt));
   if (!choice.front_end) {
     // Nothing has been shown yet and no window exists: there is nothing to
     // tear down, only the player to tell.
     EndOnError(choice.problem);
   }
 #ifdef QUIZ_WITH_QT
-  if (*choice.front_end == desktop::FrontEnd::Qt) {
-    return qt::CreateWidgetSet(QtArgumentsFor(choice, request), desktop::ThisProgram().desktop_id);
+  if (*choice.front_end == linux_start::FrontEnd::Qt) {
+    return qt::CreateWidgetSet(QtArgumentsFor(choice, request), linux_start::ThisProgram().desktop_id);
   }
 #endif
   return tty::CreateWidgetSet();

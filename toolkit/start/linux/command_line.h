@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 // Who the program is, as --help and --version name it.
 struct ProgramFacts {
@@ -43,4 +43,4 @@ std::string VersionText(const ProgramFacts& program);
 // One line, naming the option and pointing at --help.
 std::string UnknownOptionProblem(const ProgramFacts& program, const std::string& option);
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "running_program.h"
+#include "toolkit/running_program.h"
 #include "toolkit/translation.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 namespace {
 
@@ -82,4 +82,4 @@ FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings) {
                      {no_display, missing_terminal}));
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

@@ -17,10 +17,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "running_program.h"
+#include "toolkit/running_program.h"
 #include "toolkit/translation.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 namespace {
 
@@ -267,4 +267,4 @@ DisplayProbe ProbeDisplay() {
   return {false, false, why_not};
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 // How long a display may take to answer before it counts as none.
 inline constexpr int kDisplayAnswerMilliseconds = 2000;
@@ -44,4 +44,4 @@ std::string WaylandProblem(const std::string& display_name);
 // went wrong (for WaylandProblem to put after the display's name).
 std::string WaylandRoundTripProblem(int descriptor);
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

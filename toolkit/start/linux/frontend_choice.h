@@ -8,7 +8,7 @@
 
 #include "display_probe.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 enum class FrontEnd { Qt, Terminal };
 
@@ -40,4 +40,4 @@ Surroundings CurrentSurroundings(bool with_qt);
 
 FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings);
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

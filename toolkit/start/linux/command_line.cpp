@@ -4,7 +4,7 @@
 
 #include "toolkit/translation.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::string UnknownOptionProblem(const ProgramFacts& program, const std::string&
   return Fill(Tr("unknown option '%s'; '%s --help' lists the options"), {option, program.name});
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start
