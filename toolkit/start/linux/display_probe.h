@@ -1,7 +1,8 @@
 // Whether a graphical display answers, found out before Qt starts (Qt ends
 // the process when it cannot connect, and waits for ever on a server that
 // accepts the connection and never answers). Each display is tried for real,
-// through the whole connection set-up, within a short time limit.
+// through the whole connection set-up and with the library Qt connects with
+// (libxcb for X, libwayland-client for Wayland), within a short time limit.
 #pragma once
 
 #include <string>
@@ -39,7 +40,8 @@ DisplayProbe ProbeDisplay();
 std::string X11Problem(const std::string& display_name);
 std::string WaylandProblem(const std::string& display_name);
 
-// The first round trip with whatever listens on a connected socket where a
+// The first round trip, through libwayland as WaylandProblem makes it, with
+// whatever listens on a connected socket (which stays the caller's) where a
 // Wayland compositor should: empty when it answered as one, otherwise what
 // went wrong (for WaylandProblem to put after the display's name).
 std::string WaylandRoundTripProblem(int descriptor);
