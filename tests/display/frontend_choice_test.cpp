@@ -39,10 +39,12 @@ class FrontEndChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(FrontEndChoiceTable, ChoosesOrSaysWhatIsMissing) {
   const ChoiceCase& given = GetParam();
   int probes = 0;
-  const Surroundings surroundings{given.with_qt, given.setting, given.qt_platform, given.missing_terminal, [&] {
+  const Surroundings surroundings{given.with_qt, given.setting, given.qt_platform, given.missing_terminal,
+                                  [&] {
                                     ++probes;
                                     return given.display.value_or(kNone);
-                                  }};
+                                  },
+                                  "QUIZ_FRONTEND"};
   const FrontEndChoice choice = ChooseFrontEnd(surroundings);
 
   EXPECT_EQ(choice.front_end, given.expected);

@@ -250,13 +250,13 @@ std::string WaylandProblemWithoutName(const std::string& display_name) {
 
 std::string X11Problem(const std::string& display_name) {
   const std::string problem = X11ProblemWithoutName(display_name);
-    // TRANSLATORS: the display's name, then what it did ("did not answer ...").
+  // TRANSLATORS: the display's name, then what it did ("did not answer ...").
   return problem.empty() ? "" : Fill(Tr("the X display '%s' %s"), {display_name, problem});
 }
 
 std::string WaylandProblem(const std::string& display_name) {
   const std::string problem = WaylandProblemWithoutName(display_name);
-    // TRANSLATORS: the display's name, then what it did ("could not be reached").
+  // TRANSLATORS: the display's name, then what it did ("could not be reached").
   return problem.empty() ? "" : Fill(Tr("the Wayland display '%s' %s"), {display_name, problem});
 }
 
@@ -266,16 +266,16 @@ bool WaylandFirst(const std::string& session_type, const std::string& qt_platfor
   return session_type == "wayland";
 }
 
-DisplayProbe ProbeDisplay() {
-  const std::string wayland = Environment("WAYLAND_DISPLAY");
-  const std::string x11 = Environment("DISPLAY");
+DisplayProbe ProbeDisplay(const Displays& displays) {
+  const std::string& wayland = displays.wayland;
+  const std::string& x11 = displays.x11;
   if (wayland.empty() && x11.empty()) return {false, false, Tr("DISPLAY and WAYLAND_DISPLAY are not set")};
   std::string why_not;
   const auto tried = [&why_not](const std::string& problem) {
     why_not += (why_not.empty() || problem.empty() ? "" : "; ") + problem;
     return problem.empty();
   };
-  const bool wayland_first = WaylandFirst(Environment("XDG_SESSION_TYPE"), Environment("QT_QPA_PLATFORM"));
+  const bool wayland_first = WaylandFirst(displays.session_type, displays.qt_platform);
   if (wayland_first && !wayland.empty() && tried(WaylandProblem(wayland))) return {false, true, "", wayland};
   if (!x11.empty() && tried(X11Problem(x11))) return {true, false, "", x11};
   if (!wayland_first && !wayland.empty() && tried(WaylandProblem(wayland))) return {false, true, "", wayland};

@@ -30,10 +30,17 @@ struct DisplayProbe {
 // (QT_QPA_PLATFORM=xcb or wayland...), which decides.
 bool WaylandFirst(const std::string& session_type, const std::string& qt_platform);
 
-// Tries the X server named by DISPLAY and the Wayland compositor named by
-// WAYLAND_DISPLAY, in the order WaylandFirst gives for the environment,
-// until one answers.
-DisplayProbe ProbeDisplay();
+// The displays there are to try, and what orders them.
+struct Displays {
+  std::string x11;           // DISPLAY, or Qt's -display
+  std::string wayland;       // WAYLAND_DISPLAY
+  std::string session_type;  // XDG_SESSION_TYPE
+  std::string qt_platform;   // Qt's platform as the player chose it
+};
+
+// Tries the X server and the Wayland compositor named, in the order
+// WaylandFirst gives, until one answers.
+DisplayProbe ProbeDisplay(const Displays& displays);
 
 // One display each: empty when it answered, otherwise what went wrong,
 // naming the display.

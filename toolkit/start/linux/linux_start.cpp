@@ -1,5 +1,7 @@
-// The Linux program's choice of front end.
-#include <cstdio>
+// The Linux program's start, in three steps: it reads the command line
+// (answering --help and --version, which need no display), decides on the
+// front end from the surroundings and what it read, and makes that front
+// end's widget set.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -8,12 +10,11 @@
 #include "frontend_choice.h"
 #include "message_catalogue.h"
 #include "program_facts.h"
-#include "toolkit/running_program.h"
-#include "tty_widgetset.h"
 #include "toolkit/program_end.h"
-#include "toolkit/translation.h"
+#include "toolkit/running_program.h"
 #include "toolkit/widgetset.h"
-#ifdef QUIZ_WITH_QT
+#include "tty_widgetset.h"
+#ifdef TOOLKIT_WITH_QT
 #include "qt_widgetset.h"
 #endif
 
@@ -21,28 +22,41 @@ namespace toolkit {
 
 namespace {
 
-#ifdef QUIZ_WITH_QT
+#ifdef TOOLKIT_WITH_QT
 constexpr bool kWithQt = true;
 #else
 constexpr bool kWithQt = false;
 #endif
 
-// --help and --version end here, before any display is tried. Output that
-// cannot be written (a full disk, a closed pipe) is an error, as with every
-// GNU program.
-[[noreturn]] void Answer(const std::string& text) {
-  const bool written = std::fputs(ConsoleText(text).c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-  if (!written) EndOnError(Tr("cannot write to standard output"));
-  std::exit(0);
+// Ends the program here when the command line asks for something other than
+// playing: nothing has been shown yet and no window exists.
+void AnswerWithoutPlaying(const linux_start::CommandLineRequest& request) {
+  const linux_start::ProgramFacts& program = linux_start::ThisProgram();
+  switch (request.kind) {
+    case linux_start::CommandLineRequest::Kind::Help:
+      EndWithAnswer(linux_start::HelpText(program));
+    case linux_start::CommandLineRequest::Kind::Version:
+      EndWithAnswer(linux_start::VersionText(program));
+    case linux_start::CommandLineRequest::Kind::UnknownOption:
+      EndOnError(linux_start::UnknownOptionProblem(program, request.unknown_option), linux_start::kUsageErrorStatus);
+    case linux_start::CommandLineRequest::Kind::Play:
+      return;
+  }
 }
 
-#ifdef QUIZ_WITH_QT
+#ifdef TOOLKIT_WITH_QT
 // Qt is told which platform and which display to use: the ones the probe
 // found answering, so that it connects to no other (Qt left to itself may
 // prefer Wayland where X answered, or read another display's name). A
 // platform the player chose stays chosen.
-std::vector<std::string> QtArgumentsFor(const linux_start::FrontEndChoice& choice,
-                                        const linux_start::CommandLineRequest& request) {
+//
+// Qt's -platform and -display win over QT_QPA_PLATFORM and DISPLAY; the
+// variables are made to say the same first, so that Qt's start-up report
+// (qt_display_guard.cpp), which reads them, names what Qt uses.
+std::vector<std::string> PrepareQt(const linux_start::FrontEndChoice& choice,
+                                   const linux_start::CommandLineRequest& request) {
+  if (!request.qt_platform.empty()) setenv("QT_QPA_PLATFORM", request.qt_platform.c_str(), 1);
+  if (!request.x_display.empty()) setenv("DISPLAY", request.x_display.c_str(), 1);
   std::vector<std::string> arguments = request.qt_arguments;
   if (choice.display.empty()) return arguments;
   const bool player_chose_platform = !Environment("QT_QPA_PLATFORM").empty();
@@ -57,42 +71,33 @@ std::vector<std::string> QtArgumentsFor(const linux_start::FrontEndChoice& choic
 }
 #endif
 
+std::unique_ptr<WidgetSet> Make(const linux_start::FrontEndChoice& choice,
+                                const linux_start::CommandLineRequest& request) {
+#ifdef TOOLKIT_WITH_QT
+  if (*choice.front_end == linux_start::FrontEnd::Qt) {
+    return qt::CreateWidgetSet(PrepareQt(choice, request), linux_start::ThisProgram().desktop_id);
+  }
+#else
+  static_cast<void>(request);
+#endif
+  return tty::CreateWidgetSet();
+}
+
 }  // namespace
 
 std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
+  // Every line the start writes names the program, so it is known first.
   SetRunningProgram(RunningProgramPath());
   linux_start::UseGettextCatalogue(linux_start::ThisProgram().name);
-  const linux_start::CommandLineRequest request = linux_start::ReadCommandLine(arguments);
-  switch (request.kind) {
-    case linux_start::CommandLineRequest::Kind::Help:
-      Answer(linux_start::HelpText(linux_start::ThisProgram()));
-    case linux_start::CommandLineRequest::Kind::Version:
-      Answer(linux_start::VersionText(linux_start::ThisProgram()));
-    case linux_start::CommandLineRequest::Kind::UnknownOption:
-      EndOnError(linux_start::UnknownOptionProblem(linux_start::ThisProgram(), request.unknown_option),
-                 linux_start::kUsageErrorStatus);
-    case linux_start::CommandLineRequest::Kind::Play:
-      break;
-  }
 
-  // Qt's -platform and -display win over QT_QPA_PLATFORM and DISPLAY. The
-  // variables are made to say the same, so that whatever reads them (the
-  // choice of front end, the display probe, Qt's start-up report) sees what
-  // Qt will use.
-  if (!request.qt_platform.empty()) setenv("QT_QPA_PLATFORM", request.qt_platform.c_str(), 1);
-  if (!request.x_display.empty()) setenv("DISPLAY", request.x_display.c_str(), 1);
-  const linux_start::FrontEndChoice choice = linux_start::ChooseFrontEnd(linux_start::CurrentSurroundings(kWithQt));
-  if (!choice.front_end) {
-    // Nothing has been shown yet and no window exists: there is nothing to
-    // tear down, only the player to tell.
-    EndOnError(choice.problem);
-  }
-#ifdef QUIZ_WITH_QT
-  if (*choice.front_end == linux_start::FrontEnd::Qt) {
-    return qt::CreateWidgetSet(QtArgumentsFor(choice, request), linux_start::ThisProgram().desktop_id);
-  }
-#endif
-  return tty::CreateWidgetSet();
+  const linux_start::CommandLineRequest request = linux_start::ReadCommandLine(arguments);
+  AnswerWithoutPlaying(request);
+
+  const linux_start::FrontEndChoice choice = linux_start::ChooseFrontEnd(
+      linux_start::CurrentSurroundings(kWithQt, linux_start::ThisProgram().front_end_variable, request));
+  if (!choice.front_end) EndOnError(choice.problem);
+
+  return Make(choice, request);
 }
 
 }  // namespace toolkit
