@@ -81,7 +81,7 @@ void TApplication::Initialize() {
   if (widget_set_ == nullptr) {
     // The platform's start records the running program itself, before it
     // can write a line.
-    widget_set_ = CreatePlatformWidgetSet(arguments_);
+    widget_set_ = StartPlatform(arguments_);
   } else {
     SetRunningProgram(widget_set_->ExecutablePath());
   }

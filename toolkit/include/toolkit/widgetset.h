@@ -135,6 +135,6 @@ class WidgetSet : public TextMeasurer {
 // name: a platform may have options of its own (the Linux program reads its
 // command line before any widget set is made, toolkit/start/linux/); the
 // others ignore them.
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments);
+std::unique_ptr<WidgetSet> StartPlatform(const std::vector<std::string>& arguments);
 
 }  // namespace toolkit

@@ -85,7 +85,7 @@ std::unique_ptr<WidgetSet> Make(const linux_start::FrontEndChoice& choice,
 
 }  // namespace
 
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments) {
+std::unique_ptr<WidgetSet> StartPlatform(const std::vector<std::string>& arguments) {
   // Every line the start writes names the program, so it is known first.
   SetRunningProgram(RunningProgramPath());
   linux_start::UseGettextCatalogue(linux_start::ThisProgram().name);

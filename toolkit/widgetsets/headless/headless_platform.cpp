@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& /*arguments*/) {
+std::unique_ptr<WidgetSet> StartPlatform(const std::vector<std::string>& /*arguments*/) {
   auto widgets = std::make_unique<headless::HeadlessWidgetSet>();
   SetRunningProgram(widgets->ExecutablePath());
   return widgets;

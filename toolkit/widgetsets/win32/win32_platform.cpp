@@ -5,7 +5,7 @@
 
 namespace toolkit {
 
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& /*arguments*/) {
+std::unique_ptr<WidgetSet> StartPlatform(const std::vector<std::string>& /*arguments*/) {
   std::unique_ptr<WidgetSet> widgets = win32::CreateWidgetSet();
   SetRunningProgram(widgets->ExecutablePath());
   win32::UseMessagesFor(GetUserDefaultUILanguage(), *widgets);
