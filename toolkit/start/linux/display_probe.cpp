@@ -188,6 +188,7 @@ std::string RoundTripProblem(wl_display& display, int descriptor) {
     *static_cast<bool*>(data) = true;
   }};
   wl_callback* const callback = wl_display_sync(&display);
+  if (callback == nullptr) return Tr("could not be tried (out of memory)");
   wl_callback_add_listener(callback, &kDone, &answered);
   // Whether or not the request went out, what the other side sent counts: a
   // server that greets with something else and hangs up at once may be gone

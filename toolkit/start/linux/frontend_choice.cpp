@@ -61,7 +61,7 @@ Surroundings CurrentSurroundings(bool with_qt, const std::string& setting_variab
   const std::string qt_platform = request.qt_platform.empty() ? Environment("QT_QPA_PLATFORM") : request.qt_platform;
   const Displays displays{request.x_display.empty() ? Environment("DISPLAY") : request.x_display,
                           Environment("WAYLAND_DISPLAY"), Environment("XDG_SESSION_TYPE"), qt_platform};
-  return {with_qt,          setting,          qt_platform, MissingTerminal(), [displays] { return ProbeDisplay(displays); },
+  return {with_qt, setting, qt_platform, MissingTerminal(), [displays] { return ProbeDisplay(displays); },
           setting_variable};
 }
 
