@@ -1,4 +1,4 @@
-// Programs linked for tests run on the in-memory widget set.
+// The start of programs linked for tests: they run on the in-memory widget set.
 #include "headless_widgetset.h"
 #include "toolkit/program_end.h"
 

@@ -1,4 +1,4 @@
-// The web page's program runs on the web widget set.
+// The web page's start: the program runs on the web widget set.
 #include "toolkit/program_end.h"
 #include "web_widgetset.h"
 

@@ -1,4 +1,5 @@
-// The Windows program's choice of front end. It reads no command line.
+// The Windows program's start: its one widget set, in the player's language. It
+// reads no command line.
 #include "win32_messages.h"
 #include "toolkit/program_end.h"
 #include "win32_widgetset.h"
