@@ -33,8 +33,8 @@ linux_packages=(
   # terminal front end
   libncurses-dev
   # the display probe and the lost-display guard speak to X through Xlib and
-  # libxcb; the guard asks the Wayland connection through libwayland and Qt's
-  # platform interface
+  # libxcb and to Wayland through libwayland (the guard on Qt's connection,
+  # through Qt's platform interface)
   libx11-dev libxcb1-dev libwayland-dev qt6-base-private-dev
   # the program's .ico, which it carries as its icon
   icoutils

@@ -18,6 +18,10 @@
 #                                declares for them
 #   [DESKTOP_ID id]              its desktop entry's name without .desktop, which
 #                                its windows carry (Wayland app_id, X11 WM_CLASS)
+#   [FRONT_END_VARIABLE name]    the environment variable whose 'qt' or 'tty'
+#                                forces the Linux program's front end (its own
+#                                name: the toolkit has none); without it the
+#                                surroundings alone decide
 #   [WAITING_FUNCTIONS name...]) the program's functions that can be on the
 #                                stack while a notice waits in a web page
 #                                (its start and the handlers that show one),
@@ -135,7 +139,7 @@ endfunction()
 # ---
 
 function(toolkit_add_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID;PAGE_DESCRIPTION;PAGE_ICON"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID;PAGE_DESCRIPTION;PAGE_ICON;FRONT_END_VARIABLE"
                         "SOURCES;LIBRARIES;DESCRIPTIONS;WAITING_FUNCTIONS")
   # Whole paths, so that a page built elsewhere can make the program again.
   set(sources)
@@ -203,7 +207,7 @@ function(toolkit_add_program target)
     endif()
     return()
   endif()
-  if(NOT TARGET toolkit_platform_desktop)
+  if(NOT TARGET toolkit_platform_linux)
     return()
   endif()
 
@@ -218,23 +222,25 @@ function(toolkit_add_program target)
   endif()
   toolkit_embed_resources(${target}_icon_resource MAINICON=${arg_ICON})
   add_dependencies(${target}_icon_resource ${arg_ICON_TARGET})
-  # What --help and --version say, from the program's build, so that they
-  # never disagree with its file or its package.
+  # What --help and --version say, and the variable that forces a front end,
+  # from the program's build, so that they never disagree with its file or
+  # its package.
   set(facts ${CMAKE_CURRENT_BINARY_DIR}/${target}_facts.cpp)
   file(GENERATE OUTPUT ${facts} CONTENT "#include \"program_facts.h\"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 const ProgramFacts& ThisProgram() {
   static const ProgramFacts facts{\"$<TARGET_FILE_BASE_NAME:${target}>\", \"${arg_TITLE}\", \"${arg_VERSION}\",
-                                  \"${arg_COPYRIGHT}\", \"${arg_SUMMARY}\", \"${arg_DESKTOP_ID}\"};
+                                  \"${arg_COPYRIGHT}\", \"${arg_SUMMARY}\", \"${arg_DESKTOP_ID}\",
+                                  \"${arg_FRONT_END_VARIABLE}\"};
   return facts;
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start
 ")
   add_executable(${target} ${arg_SOURCES} ${facts})
   add_dependencies(${target} ${target}_descriptions_checked)
   target_link_libraries(${target} PRIVATE
-    ${arg_LIBRARIES} ${target}_descriptions ${target}_icon_resource toolkit_platform_desktop)
+    ${arg_LIBRARIES} ${target}_descriptions ${target}_icon_resource toolkit_platform_linux)
 endfunction()

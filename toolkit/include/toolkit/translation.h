@@ -1,7 +1,7 @@
 // The program's own words in the player's language: the toolkit's key hints,
-// notes, error lines and help. The quiz's texts (captions, questions,
-// answers, the notices' texts) never pass through here: the windows and the
-// handlers give them exactly as they are.
+// notes, error lines and help. The texts of the program written on the
+// toolkit (captions, questions, answers, the notices' texts) never pass
+// through here: its windows and handlers give them exactly as they are.
 //
 // The sentences are written in English in the code, marked with Tr() so that
 // xgettext finds them; a platform names the catalogue that translates them.

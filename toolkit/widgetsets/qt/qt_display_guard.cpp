@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "qt_platform_failure.h"
-#include "running_program.h"
+#include "toolkit/running_program.h"
 #include "toolkit/program_end.h"
 #include "toolkit/translation.h"
 
