@@ -191,8 +191,8 @@ std::string RoundTripProblem(wl_display& display, int descriptor) {
   if (callback == nullptr) return Tr("could not be tried (out of memory)");
   wl_callback_add_listener(callback, &kDone, &answered);
   // Whether or not the request went out, what the other side sent counts: a
-  // server that greets with something else and hangs up at once may be gone
-  // before the request is written, its greeting still waiting to be read.
+  // server that opens with something else and hangs up at once may be gone
+  // before the request is written, its first bytes still waiting to be read.
   static_cast<void>(wl_display_flush(&display));
   // libwayland takes a server that speaks something else and hangs up for
   // one that hung up without a word (it waits for the rest of what it reads
