@@ -76,7 +76,6 @@ struct Row {
   // Whether the compositor brings a window to the front that asks for it
   // with the token of the player's click. Sway, as it comes, does not: it
   // marks the window urgent instead (focus_on_window_activation urgent).
-  // Nor does KWin for an X11 window asking through Xwayland.
   bool grants_activation;
   friend void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 };
@@ -211,7 +210,7 @@ std::vector<Row> PauseRows() {
                                          std::pair{"SwayFocusingOnActivation", Compositor::SwayFocusingOnActivation}}) {
     for (const int pause : {0, 200, 700, 2000}) {
       rows.push_back({name + std::to_string(pause) + "ms", compositor, pause,
-                      compositor == Compositor::KWin || compositor == Compositor::SwayFocusingOnActivation});
+                      compositor != Compositor::Sway});
     }
   }
   return rows;
