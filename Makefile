@@ -180,6 +180,8 @@ screenshots: deps package-builds web
 	bash scripts/screenshots.sh build/package/linux/src/project1 build/package/windows/src/project1.exe docs/screenshots build/package/wine-prefix
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots openbox
 	bash scripts/desktop_screenshot.sh build/package/linux/src/project1 docs/screenshots mutter
+	# the notice over its window on GNOME's mutter, the program on native Wayland
+	bash scripts/mutter_wayland_screenshot.sh build/package/linux/src/project1 docs/screenshots/desktop-mutter-wayland-notice.png
 	# the notice over its window on KDE Plasma's KWin, headless
 	cmake --preset linux && cmake --build --preset linux --target quiz_kwin_picture
 	build/linux/tests/e2e/desktop/quiz_kwin_picture build/package/linux/src/project1 docs/screenshots/desktop-kwin-notice.png

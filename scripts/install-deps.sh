@@ -78,6 +78,8 @@ test_packages=(
   # without Xwayland, keys through its remote-desktop D-Bus interface) and
   # X11 window managers on Xvfb (openbox, mutter --x11)
   mutter xwayland openbox
+  # sway's Xwayland admits only sway's own user: xhost lets the test's in
+  x11-xserver-utils
   # the yardstick for the notice's place on GNOME (a plain GTK 3
   # dialog), and the title's width in the window manager's font (Xft)
   libgtk-3-dev libxft-dev

@@ -140,16 +140,8 @@ KWinSession::KWinSession(Xwayland xwayland) : WaylandDesktop("quiz-kwin") {
       Sleep(50);
     }
     // KWin starts Xwayland on its display; the program comes once it answers.
-    for (;;) {
-      e2e::BackgroundProcess probe;
-      probe.Start({"xdpyinfo", "-display", x_display_}, {"XAUTHORITY"}, "/dev/null");
-      if (probe.WaitForExit(kStartSeconds) == 0) break;
-      if (Clock::now() > deadline || !compositor_.Running()) {
-        problem_ = "KWin's Xwayland on " + x_display_ + " does not answer:\n" + CompositorLog();
-        return;
-      }
-      Sleep(100);
-    }
+    WaitUntilXwaylandAnswers(compositor_, kStartSeconds);
+    if (!Ready()) return;
   }
   ConnectInput();
 }
@@ -240,7 +232,7 @@ std::vector<DesktopWindow> KWinSession::Windows() {
   std::vector<DesktopWindow> windows;
   for (const std::string& line : RunScript("for (const w of workspace.clientList()) {\n"
                                            "  const g = w.frameGeometry;\n"
-                                           "  print(tag + [w.caption, w.resourceClass, g.x, g.y, g.width, g.height,\n"
+                                           "  print(tag + [w.caption, w.desktopFileName || w.resourceName, g.x, g.y, g.width, g.height,\n"
                                            "               workspace.activeClient === w].join('\\t'));\n"
                                            "}")) {
     std::vector<std::string> fields;

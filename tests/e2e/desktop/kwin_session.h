@@ -26,13 +26,10 @@ class KWinSession : public WaylandDesktop {
  public:
   // Needs the test's session bus (atspi_e2e::AccessibilityBus) to run
   // already: KWin offers its scripting interface there.
-  enum class Xwayland { Without, With };
   explicit KWinSession(Xwayland xwayland = Xwayland::Without);
   ~KWinSession() override;  // ends the program and KWin, whatever happened
 
   std::string CompositorLog() const override;
-  // The X display KWin runs Xwayland on; empty without.
-  const std::string& XDisplay() const { return x_display_; }
   void HoldKey(unsigned code, bool down) override;
   void ClickAt(int x, int y) override;
 
@@ -55,7 +52,6 @@ class KWinSession : public WaylandDesktop {
   void Flush();
 
   e2e::BackgroundProcess compositor_;
-  std::string x_display_;
   wl_display* input_display_ = nullptr;
   wl_registry* registry_ = nullptr;
   org_kde_kwin_fake_input* fake_input_ = nullptr;

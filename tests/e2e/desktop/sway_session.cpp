@@ -25,7 +25,6 @@ constexpr const char* kUser = "nobody";
 // What a player's sway has: the screen's size, and Alt+F4 closing a window.
 constexpr const char* kConfig =
     "output HEADLESS-1 resolution 1280x1024\n"
-    "xwayland disable\n"
     "bindsym Mod1+F4 kill\n";
 
 using Clock = std::chrono::steady_clock;
@@ -56,19 +55,35 @@ std::uint32_t Milliseconds() {
 
 }  // namespace
 
-SwaySession::SwaySession(const std::string& settings) : WaylandDesktop("quiz-sway") {
+SwaySession::SwaySession(const std::string& settings, Xwayland xwayland) : WaylandDesktop("quiz-sway") {
   namespace fs = std::filesystem;
   const passwd* user = getpwnam(kUser);
   if (!work_dir_.Made() || user == nullptr) {
     problem_ = std::string("no scratch directory, or no user '") + kUser + "' to run sway as";
     return;
   }
+  const passwd* tester = getpwuid(getuid());
+  if (tester == nullptr) {
+    problem_ = "the test's own user has no name";
+    return;
+  }
+  const std::string tester_name = tester->pw_name;
   // Sway's own runtime directory, private to the user it runs as; its
   // settings beside it.
   const std::string runtime = work_dir_.PathOf("runtime");
   std::error_code failed;
   fs::create_directory(runtime, failed);
-  std::ofstream(work_dir_.PathOf("config")) << kConfig << settings;
+  // With Xwayland started at once, sway tells its display to the programs
+  // it starts: one of them lets the test's user in (sway's Xwayland admits
+  // only the user sway runs as) and writes the display down for the test.
+  const std::string x_display_file = runtime + "/x-display";
+  std::ofstream(work_dir_.PathOf("config"))
+      << kConfig
+      << (xwayland == Xwayland::With
+              ? "xwayland force\nexec sh -c 'xhost +si:localuser:" + tester_name +
+                    " && echo \"$DISPLAY\" > " + x_display_file + "'\n"
+              : std::string("xwayland disable\n"))
+      << settings;
   fs::permissions(work_dir_.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec, failed);
   fs::permissions(work_dir_.PathOf("config"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                                   fs::perms::others_read, failed);
@@ -99,6 +114,18 @@ SwaySession::SwaySession(const std::string& settings) : WaylandDesktop("quiz-swa
   if (!compositor_.WaitForSocket(wayland_display_, kStartSeconds)) {
     problem_ = "sway does not answer on its socket:\n" + CompositorLog();
     return;
+  }
+  if (xwayland == Xwayland::With) {
+    while ((x_display_ = work_dir_.Contents("runtime/x-display")).find('\n') == std::string::npos) {
+      if (Clock::now() > deadline || !compositor_.Running()) {
+        problem_ = "sway started no Xwayland:\n" + CompositorLog();
+        return;
+      }
+      Sleep(50);
+    }
+    x_display_.pop_back();
+    WaitUntilXwaylandAnswers(compositor_, kStartSeconds);
+    if (!Ready()) return;
   }
   ConnectKeyboard();
 }
@@ -198,7 +225,8 @@ std::vector<DesktopWindow> SwaySession::Windows() {
   }
   // A window's node ends with its app_id; its focus, rectangle and name come
   // before it, each the last of its kind (the window's node has no others).
-  const std::regex app_id(R"re("app_id":"([^"]*)")re");
+  // An X11 window's app_id is null: its WM_CLASS follows, the instance first.
+  const std::regex app_id(R"re("app_id":(?:"([^"]*)"|null,.*?"instance":"([^"]*)"))re");
   const std::regex focused(R"("focused":(true|false))");
   const std::regex rect(R"(,"rect":\{"x":(-?\d+),"y":(-?\d+),"width":(\d+),"height":(\d+)\})");
   const std::regex name(R"re("name":"([^"]*)")re");
@@ -216,7 +244,8 @@ std::vector<DesktopWindow> SwaySession::Windows() {
     const std::smatch r = last(rect);
     const std::smatch n = last(name);
     if (!f.empty() && !r.empty() && !n.empty()) {
-      windows.push_back({n[1], (*id)[1], {std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])},
+      windows.push_back({n[1], (*id)[1].matched ? (*id)[1].str() : (*id)[2].str(),
+                         {std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])},
                          f[1] == "true"});
     }
     node_start = static_cast<std::size_t>(id->position() + id->length());

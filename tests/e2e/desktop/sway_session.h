@@ -23,7 +23,7 @@ namespace desktop_e2e {
 class SwaySession : public WaylandDesktop {
  public:
   // `settings`: lines added to sway's configuration.
-  explicit SwaySession(const std::string& settings = "");
+  explicit SwaySession(const std::string& settings = "", Xwayland xwayland = Xwayland::Without);
   ~SwaySession() override;  // ends the program and sway, whatever happened
 
   std::string CompositorLog() const override;

@@ -21,3 +21,21 @@ void WaylandDesktop::PressKeys(const std::vector<TimedKey>& keys) {
 }
 
 }  // namespace desktop_e2e
+
+namespace desktop_e2e {
+
+void WaylandDesktop::WaitUntilXwaylandAnswers(e2e::BackgroundProcess& compositor, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+  for (;;) {
+    e2e::BackgroundProcess probe;
+    probe.Start({"xdpyinfo", "-display", x_display_}, {"XAUTHORITY"}, "/dev/null");
+    if (probe.WaitForExit(seconds) == 0) return;
+    if (std::chrono::steady_clock::now() > deadline || !compositor.Running()) {
+      problem_ = "the compositor's Xwayland on " + x_display_ + " does not answer:\n" + CompositorLog();
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+}  // namespace desktop_e2e

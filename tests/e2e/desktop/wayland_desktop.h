@@ -14,13 +14,19 @@ namespace desktop_e2e {
 
 struct DesktopWindow {
   std::string title;
-  std::string app_id;  // the compositor's name for the program (KWin: its resource class)
+  // The compositor's name for the program: its app_id on Wayland; KWin's
+  // desktop entry for it, or on X11 the instance of WM_CLASS, which the
+  // entry names in StartupWMClass.
+  std::string app_id;
   e2e::ScreenRectangle frame;
   bool active = false;
 };
 
 class WaylandDesktop {
  public:
+  // Whether the compositor runs Xwayland beside it, for X11 programs.
+  enum class Xwayland { Without, With };
+
   virtual ~WaylandDesktop() = default;
   WaylandDesktop(const WaylandDesktop&) = delete;
   WaylandDesktop& operator=(const WaylandDesktop&) = delete;
@@ -29,6 +35,8 @@ class WaylandDesktop {
   // What went wrong while starting the compositor or its input, with its log.
   const std::string& Problem() const { return problem_; }
   virtual std::string CompositorLog() const = 0;
+  // The X display of the compositor's Xwayland; empty without.
+  const std::string& XDisplay() const { return x_display_; }
 
   // Starts the program as the desktop's session starts it: WAYLAND_DISPLAY
   // and XDG_SESSION_TYPE=wayland, no X display, no front end or platform
@@ -58,11 +66,16 @@ class WaylandDesktop {
  protected:
   // `prefix` names the test's scratch directory.
   explicit WaylandDesktop(const std::string& prefix) : work_dir_(prefix) {}
+  // Waits until the X server on x_display_ answers (the compositor starts
+  // Xwayland on its display a moment after naming it); otherwise sets
+  // problem_ with the compositor's log.
+  void WaitUntilXwaylandAnswers(e2e::BackgroundProcess& compositor, double seconds);
 
   e2e::ScratchDirectory work_dir_;
   e2e::BackgroundProcess program_;
   std::string problem_;
   std::string wayland_display_;  // the socket's name or path, once it is known
+  std::string x_display_;
 };
 
 }  // namespace desktop_e2e

@@ -7,6 +7,8 @@
 #include <linux/input-event-codes.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -42,15 +44,22 @@ constexpr const char* kNoticeTitle = "project1";
 constexpr int kCentredWithin = 2;
 constexpr int kPlacedOnX11Within = 12;
 
-// KWin with Xwayland beside it runs the program on X11, as the player's
-// QT_QPA_PLATFORM=xcb does. Sway as it comes marks a window that asks to be
-// activated urgent; a player may set it to focus the window instead.
-enum class Compositor { KWin, KWinXwayland, Sway, SwayFocusingOnActivation };
+// KWin and sway with Xwayland beside them run the program on X11, as the
+// player's QT_QPA_PLATFORM=xcb does. Sway as it comes marks a window that
+// asks to be activated urgent; a player may set it to focus the window
+// instead.
+enum class Compositor { KWin, KWinXwayland, Sway, SwayXwayland, SwayFocusingOnActivation };
+
+bool OnX11(Compositor compositor) {
+  return compositor == Compositor::KWinXwayland || compositor == Compositor::SwayXwayland;
+}
 
 std::unique_ptr<WaylandDesktop> Start(Compositor compositor) {
   using desktop_e2e::KWinSession;
+  using desktop_e2e::SwaySession;
   if (compositor == Compositor::KWin) return std::make_unique<KWinSession>();
   if (compositor == Compositor::KWinXwayland) return std::make_unique<KWinSession>(KWinSession::Xwayland::With);
+  if (compositor == Compositor::SwayXwayland) return std::make_unique<SwaySession>("", SwaySession::Xwayland::With);
   if (compositor == Compositor::SwayFocusingOnActivation) {
     return std::make_unique<desktop_e2e::SwaySession>("focus_on_window_activation focus\n");
   }
@@ -58,8 +67,8 @@ std::unique_ptr<WaylandDesktop> Start(Compositor compositor) {
 }
 
 std::vector<std::string> ProgramEnvironment(Compositor compositor, WaylandDesktop& desktop) {
-  if (compositor != Compositor::KWinXwayland) return {};
-  return {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + static_cast<desktop_e2e::KWinSession&>(desktop).XDisplay()};
+  if (!OnX11(compositor)) return {};
+  return {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop.XDisplay()};
 }
 
 std::optional<DesktopWindow> Find(const std::vector<DesktopWindow>& windows, const std::string& title) {
@@ -69,6 +78,11 @@ std::optional<DesktopWindow> Find(const std::vector<DesktopWindow>& windows, con
   return std::nullopt;
 }
 
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
 struct Row {
   std::string name;
   Compositor compositor;
@@ -76,7 +90,6 @@ struct Row {
   // Whether the compositor brings a window to the front that asks for it
   // with the token of the player's click. Sway, as it comes, does not: it
   // marks the window urgent instead (focus_on_window_activation urgent).
-  // Nor does KWin for an X11 window asking through Xwayland.
   bool grants_activation;
   friend void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 };
@@ -119,7 +132,8 @@ TEST_P(KeyAfterEnter, KeyboardOnlyGameEndsWithAltF4) {
     if (i == 0) {
       const auto form1 = Find(desktop->Windows(), caption);
       ASSERT_TRUE(form1.has_value()) << "the compositor does not list " << caption << "\n" << desktop->CompositorLog();
-      EXPECT_EQ(form1->app_id, kDesktopId);
+      // KWin keeps an X11 window's WM_CLASS in lower case.
+      EXPECT_EQ(form1->app_id, GetParam().compositor == Compositor::KWinXwayland ? LowerCase(kDesktopId) : kDesktopId);
     }
     // Space chooses the first answer, Tab moves to Button1, Enter presses
     // it, and the next Enter dismisses the notice.
@@ -144,6 +158,14 @@ std::vector<Row> KeyRows() {
     for (const int delay : {0, 10, 40, 150}) {
       rows.push_back({name + std::to_string(delay) + "ms", compositor, delay, compositor == Compositor::KWin});
     }
+  }
+  // The program on X11 through KWin's Xwayland: a key typed 10 or 40 ms
+  // after Button1's is lost now and then before it reaches the program at
+  // all, as under mutter's Xwayland (see docs/desktops.md); 150 ms after it,
+  // it arrives.
+  rows.push_back({"KWinXwayland150ms", Compositor::KWinXwayland, 150, true});
+  for (const int delay : {0, 10, 40, 150}) {
+    rows.push_back({"SwayXwayland" + std::to_string(delay) + "ms", Compositor::SwayXwayland, delay, false});
   }
   return rows;
 }
@@ -176,7 +198,7 @@ TEST_P(ClickBehindTheNotice, NoticeComesBackToTheFrontAndTakesTheKey) {
     ASSERT_TRUE(window && notice) << "the compositor does not list the window and its notice\n"
                                   << desktop->CompositorLog();
     EXPECT_NEAR(notice->frame.CenterX(), window->frame.CenterX(),
-                GetParam().compositor == Compositor::KWinXwayland ? kPlacedOnX11Within : kCentredWithin);
+                OnX11(GetParam().compositor) ? kPlacedOnX11Within : kCentredWithin);
     EXPECT_TRUE(notice->frame.y > window->frame.y &&
                 notice->frame.y + notice->frame.height < window->frame.y + window->frame.height)
         << "the notice is not over its window";
@@ -208,10 +230,11 @@ std::vector<Row> PauseRows() {
   for (const auto& [name, compositor] : {std::pair{"KWin", Compositor::KWin},
                                          std::pair{"KWinXwayland", Compositor::KWinXwayland},
                                          std::pair{"Sway", Compositor::Sway},
+                                         std::pair{"SwayXwayland", Compositor::SwayXwayland},
                                          std::pair{"SwayFocusingOnActivation", Compositor::SwayFocusingOnActivation}}) {
     for (const int pause : {0, 200, 700, 2000}) {
       rows.push_back({name + std::to_string(pause) + "ms", compositor, pause,
-                      compositor == Compositor::KWin || compositor == Compositor::SwayFocusingOnActivation});
+                      compositor != Compositor::Sway && compositor != Compositor::SwayXwayland});
     }
   }
   return rows;

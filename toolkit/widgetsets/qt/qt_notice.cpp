@@ -12,6 +12,7 @@
 
 #include "qt_display_guard.h"
 #include "qt_notice_wayland.h"
+#include "qt_notice_x11_activation.h"
 #include "qt_notice_x11_keys.h"
 
 namespace toolkit::qt {
@@ -148,6 +149,8 @@ void RunNotice(QMessageBox& notice) {
   // open (a window manager gave that window the keyboard for a moment, or
   // never gave it to the notice): Qt would drop them before the keeper saw them.
   const X11KeysToNotice keys_on_x11(notice);
+  // And a press or the keyboard there turns back to the notice.
+  const X11NoticeActivation activation_on_x11(notice);
   // A notice dismissed while it opened (a test driver's click) is done.
   if (notice.isVisible()) RunEventLoop([&until_hidden] { return until_hidden.exec(); });
 }
