@@ -1,4 +1,4 @@
-#include "toolkit/control_classes.h"
+#include "toolkit/platform/control_classes.h"
 
 #include <algorithm>
 

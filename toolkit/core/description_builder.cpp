@@ -5,10 +5,10 @@
 #include <utility>
 #include <variant>
 
-#include "toolkit/control_classes.h"
-#include "toolkit/description.h"
+#include "toolkit/platform/control_classes.h"
+#include "toolkit/platform/description.h"
 #include "toolkit/forms.h"
-#include "toolkit/resources.h"
+#include "toolkit/platform/resources.h"
 
 namespace toolkit {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/control_classes.h"
+#include "toolkit/platform/control_classes.h"
 
 namespace toolkit {
 

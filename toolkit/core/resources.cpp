@@ -1,4 +1,4 @@
-#include "toolkit/resources.h"
+#include "toolkit/platform/resources.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "toolkit/stdctrls.h"
 
-#include "toolkit/control_classes.h"
+#include "toolkit/platform/control_classes.h"
 #include "toolkit/forms.h"
 
 namespace toolkit {

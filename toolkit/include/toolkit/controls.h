@@ -9,7 +9,7 @@
 #include "toolkit/classes.h"
 #include "toolkit/properties.h"
 #include "toolkit/types.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 

@@ -9,7 +9,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/published.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 
 namespace toolkit {
 

@@ -10,9 +10,9 @@
 #include "program_facts.h"
 #include "running_program.h"
 #include "tty_widgetset.h"
-#include "toolkit/program_end.h"
-#include "toolkit/translation.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/program_end.h"
+#include "toolkit/platform/translation.h"
+#include "toolkit/platform/widgetset.h"
 #ifdef QUIZ_WITH_QT
 #include "qt_widgetset.h"
 #endif

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::desktop {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::desktop {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "running_program.h"
-#include "toolkit/mo_catalogue.h"
+#include "toolkit/platform/mo_catalogue.h"
 
 namespace toolkit::desktop {
 

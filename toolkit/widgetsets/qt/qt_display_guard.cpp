@@ -14,8 +14,8 @@
 
 #include "qt_platform_failure.h"
 #include "running_program.h"
-#include "toolkit/program_end.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/program_end.h"
+#include "toolkit/platform/translation.h"
 
 // Xlib's macros (Bool, Status, CursorShape...) clash with Qt's names: it
 // comes after every Qt header.

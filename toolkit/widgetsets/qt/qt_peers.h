@@ -99,7 +99,7 @@ class FormButton : public QPushButton {
 };
 
 // Buttons, group boxes and radio buttons take captions as they are: Qt reads
-// `&` in them by the toolkit's own rule (toolkit/access_key.h). A label's
+// `&` in them by the toolkit's own rule (toolkit/platform/access_key.h). A label's
 // text is plain and shown as written.
 class QtButtonPeer : public QtChildPeer<ControlPeer> {
  public:

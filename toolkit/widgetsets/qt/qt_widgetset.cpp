@@ -19,7 +19,7 @@
 #include "qt_peers.h"
 #include "qt_program_icon.h"
 #include "running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::qt {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "control_view.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 class TButton;

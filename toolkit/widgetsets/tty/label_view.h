@@ -4,7 +4,7 @@
 #pragma once
 
 #include "control_view.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 class TLabel;

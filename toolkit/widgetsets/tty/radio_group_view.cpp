@@ -8,9 +8,9 @@
 #include "frame_caption.h"
 #include "input_decoder.h"
 #include "text.h"
-#include "toolkit/access_key.h"
+#include "toolkit/platform/access_key.h"
 #include "toolkit/extctrls.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
 

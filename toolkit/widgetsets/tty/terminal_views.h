@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "form_view.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::tty {
 

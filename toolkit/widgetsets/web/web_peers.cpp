@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "toolkit/access_key.h"
+#include "toolkit/platform/access_key.h"
 
 // The page's side of each call is the function of page/widgets.js it names;
 // the element is the number its peer was given. Texts cross as
 // zero-terminated UTF-8. A caption of a button, a group or an answer crosses
-// as the core reads it (toolkit/access_key.h): the text to show and its
+// as the core reads it (toolkit/platform/access_key.h): the text to show and its
 // access key's character (0 for none), so that the page knows no rule for
 // `&` of its own.
 EM_JS(void, quiz_create_window, (int id, const char* caption), {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::web {
 

@@ -5,7 +5,7 @@
 #include "win32_peers.h"
 #include "win32_text.h"
 #include "win32_widgetset.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::win32 {
 

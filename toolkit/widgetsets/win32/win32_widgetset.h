@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::win32 {
 

@@ -27,7 +27,7 @@
 //   - where it has better than the defaults: ReportFatalError and
 //     FindRawDataResource;
 //   - and reports how the program ends (a fatal error, a lost display, an
-//     ending signal) through toolkit/program_end.h, never by exiting itself.
+//     ending signal) through toolkit/platform/program_end.h, never by exiting itself.
 #pragma once
 
 #include <memory>
@@ -117,7 +117,7 @@ class WidgetSet : public TextMeasurer {
   // Tells the player that the program cannot go on, with `title` and
   // `message` where the player sees them (a message box), before it ends.
   // The line on standard error and putting the terminal back are not the
-  // widget set's job: EndOnError in toolkit/program_end.h does both, right
+  // widget set's job: EndOnError in toolkit/platform/program_end.h does both, right
   // after. This default shows nothing more.
   virtual void ReportFatalError(std::string_view /*title*/, std::string_view /*message*/) {}
 

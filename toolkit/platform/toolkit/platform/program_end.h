@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/fatal_error.h"
+#include "toolkit/platform/fatal_error.h"
 
 namespace toolkit {
 
