@@ -17,6 +17,7 @@
 #include "toolkit/platform/description.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "toolkit/platform/resources.h"
 #include "toolkit/stdctrls.h"
 #include "unit1.h"

@@ -5,6 +5,7 @@
 
 #include "toolkit/platform/description.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "toolkit/platform/program_end.h"
 #include "toolkit/platform/translation.h"
 

@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "toolkit/forms.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
+
+TControl::TControl() = default;
 
 TControl::~TControl() { SetParent(nullptr); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "toolkit/platform/widgetset.h"
+
 namespace toolkit {
 
 void TForm::Show() {

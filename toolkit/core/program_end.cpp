@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "toolkit/platform/translation.h"
 
 #if defined(SIGALRM)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/platform/control_classes.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 

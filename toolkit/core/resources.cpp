@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/forms.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/platform/control_classes.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 

@@ -9,12 +9,14 @@
 #include "toolkit/classes.h"
 #include "toolkit/properties.h"
 #include "toolkit/types.h"
-#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 
+class ControlPeer;
+class TextMeasurer;
 class TWinControl;
 class TForm;
+class WidgetSet;
 
 class TControl : public TComponent {
  public:
@@ -76,7 +78,7 @@ class TControl : public TComponent {
   void HandleNeeded();
 
  protected:
-  TControl() = default;
+  TControl();
 
   virtual std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) = 0;
   virtual void CreateChildPeers() {}

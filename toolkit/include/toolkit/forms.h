@@ -9,9 +9,10 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/published.h"
-#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
+
+class WidgetSet;
 
 class TForm : public TWinControl {
  public:
@@ -130,12 +131,5 @@ class TApplication : public TComponent {
 
 // The application object, made when the toolkit starts.
 extern TApplication* Application;
-
-// Replaces the application object with a fresh one that will use the given
-// widget set (tests start each case from a clean application this way).
-void ResetApplication(std::unique_ptr<WidgetSet> widget_set);
-
-// Releases the application object and with it every window.
-void FinalizeApplication();
 
 }  // namespace toolkit

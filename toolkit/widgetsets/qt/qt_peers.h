@@ -14,6 +14,7 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::qt {
 

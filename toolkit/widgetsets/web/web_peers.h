@@ -6,6 +6,7 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/platform/widgetset.h"
 #include "web_widgetset.h"
 
 namespace toolkit::web {

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // The control classes a window description may create, found by the name the
 // description gives. Each unit of controls registers its classes beside their
 // DeclareProperties (RegisterStdCtrls, RegisterExtCtrls); ControlClasses()

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // How the program ends when it cannot go on: a fatal error, a lost display or
 // an ending signal. Every widget set reports these here and nowhere else;
 // this alone writes the line (WriteFatalError's form), puts back what the

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // The interface between the platform-free core and one widget set (Qt,
 // Win32, the terminal, the in-memory one for tests, ...). Adding a platform
 // means implementing what this file declares, in a folder of its own.
