@@ -34,19 +34,19 @@ TForm* TControl::ParentForm() {
 void TControl::SetBounds(const TRect& bounds) {
   if (bounds == bounds_) return;
   bounds_ = bounds;
-  NotifyPeer(&ControlPeer::BoundsChanged);
+  if (peer_ != nullptr) peer_->SetBounds(bounds_);
 }
 
 void TControl::SetCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
-  NotifyPeer(&ControlPeer::CaptionChanged);
+  if (peer_ != nullptr) peer_->SetCaption(caption_);
 }
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  NotifyPeer(&ControlPeer::VisibleChanged);
+  if (peer_ != nullptr) peer_->SetVisible(visible_);
 }
 
 bool TControl::IsShowing() const {
@@ -59,13 +59,13 @@ bool TControl::IsShowing() const {
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  NotifyPeer(&ControlPeer::EnabledChanged);
+  if (peer_ != nullptr) peer_->SetEnabled(enabled_);
 }
 
 void TControl::SetTabOrder(int tab_order) {
   if (tab_order == tab_order_) return;
   tab_order_ = tab_order;
-  NotifyPeer(&ControlPeer::TabOrderChanged);
+  if (peer_ != nullptr) peer_->SetTabOrder(tab_order_);
 }
 
 void TControl::DeclareProperties(TPropertyList& properties) {
@@ -145,7 +145,7 @@ void TWinControl::SetBoundsAndClientSize(const TRect& bounds, TSize client_size)
   if (bounds == bounds_ && client_size == client_size_) return;
   bounds_ = bounds;
   client_size_ = client_size;
-  NotifyPeer(&ControlPeer::BoundsChanged);
+  if (peer_ != nullptr) peer_->SetBounds(bounds_);
 }
 
 void TWinControl::CreateChildPeers() {

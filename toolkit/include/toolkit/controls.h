@@ -89,22 +89,14 @@ class TControl : public TComponent {
   const TextMeasurer& Measurer() const;
   bool CanMeasure() const { return measurer_ != nullptr; }
 
-  // Tells the peer, if there is one, what changed:
-  // NotifyPeer(&ControlPeer::CaptionChanged). Each class names changes of the
-  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer);
-  // a peer of another kind is a mistake in that class (std::logic_error).
-  template <class PeerKind>
-  void NotifyPeer(void (PeerKind::*changed)()) {
-    if (peer_ == nullptr) return;
-    auto* peer = dynamic_cast<PeerKind*>(peer_.get());
-    if (peer == nullptr) RefusePeerKind();
-    (peer->*changed)();
-  }
+  // A class whose peer hears more than what every control has keeps the
+  // peer its CreatePeer made with that type too (TForm's FormPeer). A peer
+  // that a derived class's CreatePeer made of another kind cannot hear it:
+  // telling it is a mistake in that class (std::logic_error).
+  [[noreturn]] void RefusePeerKind() const;
 
  private:
   friend class TWinControl;
-
-  [[noreturn]] void RefusePeerKind() const;
 
   TWinControl* parent_ = nullptr;
   TRect bounds_;

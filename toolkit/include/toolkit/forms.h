@@ -12,6 +12,7 @@
 
 namespace toolkit {
 
+class FormPeer;
 class WidgetSet;
 
 class TForm : public TWinControl {
@@ -45,6 +46,13 @@ class TForm : public TWinControl {
 
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
+  void DestroyPeer() override;
+
+ private:
+  // The peer CreatePeer made, as a window's (null without one).
+  FormPeer* WindowPeer() const;
+
+  FormPeer* form_peer_ = nullptr;
 };
 
 // Creating a window class that has no stored description while

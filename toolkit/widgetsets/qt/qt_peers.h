@@ -47,11 +47,11 @@ class QtFormPeer : public FormPeer, public QtPeer {
  public:
   explicit QtFormPeer(TForm& form);
   ~QtFormPeer() override;
-  void BoundsChanged() override;
-  void CaptionChanged() override;
-  void VisibleChanged() override;
-  void EnabledChanged() override;
-  void TabOrderChanged() override { ApplyTabOrder(); }
+  void SetBounds(const TRect& bounds) override;
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  void SetTabOrder(int /*tab_order*/) override { ApplyTabOrder(); }
   void BringToFront() override;
   QWidget* Widget() override { return window_.get(); }
 
@@ -69,17 +69,17 @@ class QtFormPeer : public FormPeer, public QtPeer {
 template <class PeerKind>
 class QtChildPeer : public PeerKind, public QtPeer {
  public:
-  void BoundsChanged() override;
-  void VisibleChanged() override { widget_->setVisible(control_.Visible()); }
-  void EnabledChanged() override { widget_->setEnabled(control_.Enabled()); }
+  void SetBounds(const TRect& bounds) override;
+  void SetVisible(bool visible) override { widget_->setVisible(visible); }
+  void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
   QWidget* Widget() override { return widget_; }
 
  protected:
   // `widget` belongs to its parent widget, and so to the window.
   QtChildPeer(const TControl& control, QWidget* widget) : control_(control), widget_(widget) {
-    BoundsChanged();
-    EnabledChanged();
-    VisibleChanged();
+    SetBounds(control.BoundsRect());
+    SetEnabled(control.Enabled());
+    SetVisible(control.Visible());
   }
 
  private:
@@ -102,30 +102,28 @@ class FormButton : public QPushButton {
 // Buttons, group boxes and radio buttons take captions as they are: Qt reads
 // `&` in them by the toolkit's own rule (toolkit/platform/access_key.h). A label's
 // text is plain and shown as written.
-class QtButtonPeer : public QtChildPeer<ControlPeer> {
+class QtButtonPeer : public QtChildPeer<ButtonPeer> {
  public:
   QtButtonPeer(TButton& button, QWidget& parent);
-  void CaptionChanged() override;
+  void SetCaption(const std::string& caption) override;
 
  private:
   QtButtonPeer(TButton& button, FormButton* widget);
 
-  TButton& button_;
   FormButton* push_button_;
 };
 
 // A label that appears or changes in a showing window is announced to
 // screen readers.
-class QtLabelPeer : public QtChildPeer<ControlPeer> {
+class QtLabelPeer : public QtChildPeer<LabelPeer> {
  public:
   QtLabelPeer(TLabel& label, QWidget& parent);
-  void CaptionChanged() override;
-  void VisibleChanged() override;
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override;
 
  private:
   QtLabelPeer(TLabel& label, QLabel* widget);
 
-  TLabel& label_;
   QLabel* text_;
   Announcer* announcer_;  // owned by the label widget
 };
@@ -133,11 +131,11 @@ class QtLabelPeer : public QtChildPeer<ControlPeer> {
 class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
  public:
   QtRadioGroupPeer(TRadioGroup& group, QWidget& parent);
-  void BoundsChanged() override;
-  void CaptionChanged() override;
-  void ItemsChanged() override;
+  void SetBounds(const TRect& bounds) override;
+  void SetCaption(const std::string& caption) override;
+  void SetItems(const std::vector<std::string>& items, int item_index) override;
   void LayoutChanged() override;
-  void ItemIndexChanged() override;
+  void SetItemIndex(int item_index) override;
 
  private:
   QtRadioGroupPeer(TRadioGroup& group, QGroupBox* widget);
@@ -156,13 +154,13 @@ QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* o
 // does, not through Qt's delayed animated click; install once per application.
 QAccessibleInterface* AccessibleFormButton(const QString& class_name, QObject* object);
 
-// Puts a child widget where the core's bounds say; positions count from the
+// Puts a child widget of `control` at `bounds`; positions count from the
 // parent's client area.
-void PlaceWidget(QWidget& widget, const TControl& control);
+void PlaceWidget(QWidget& widget, const TControl& control, const TRect& bounds);
 
 template <class PeerKind>
-void QtChildPeer<PeerKind>::BoundsChanged() {
-  PlaceWidget(*widget_, control_);
+void QtChildPeer<PeerKind>::SetBounds(const TRect& bounds) {
+  PlaceWidget(*widget_, control_, bounds);
 }
 
 }  // namespace toolkit::qt

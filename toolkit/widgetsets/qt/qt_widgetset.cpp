@@ -51,11 +51,11 @@ class QtWidgetSet : public WidgetSet {
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override { return std::make_unique<QtFormPeer>(form); }
 
-  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override {
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override {
     return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));
   }
 
-  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override {
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override {
     return std::make_unique<QtLabelPeer>(label, ParentWidget(parent));
   }
 

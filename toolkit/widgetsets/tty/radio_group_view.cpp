@@ -18,8 +18,8 @@ RadioGroupView::RadioGroupView(FormView* window, TRadioGroup& group) : ControlVi
   PointAt(group_.ItemIndex());
 }
 
-void RadioGroupView::ItemIndexChanged() {
-  if (group_.ItemIndex() >= 0) pointed_at_ = group_.ItemIndex();
+void RadioGroupView::SetItemIndex(int item_index) {
+  if (item_index >= 0) pointed_at_ = item_index;
 }
 
 void RadioGroupView::PointAt(int index) {

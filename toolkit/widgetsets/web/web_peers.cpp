@@ -57,22 +57,14 @@ namespace toolkit::web {
 
 namespace {
 
-PagePeer* PagePeerOf(const TControl& control) { return dynamic_cast<PagePeer*>(control.Peer()); }
-
-void MakeChildren(const TWinControl& container) {
-  for (const TControl* child : container.Controls()) {
-    if (PagePeer* peer = PagePeerOf(*child)) peer->Make();
-  }
-}
-
 // Tab follows the order of the elements in the page: the controls of
 // `container` (shown as `element`) in their tab order, and in turn those
 // inside each of them.
-void OrderForTab(const TWinControl& container, int element) {
+void OrderForTab(const WebWidgetSet& widgets, const TWinControl& container, int element) {
   std::vector<int> order;
   for (const TControl* control : container.TabOrderList()) {
-    PagePeer* peer = PagePeerOf(*control);
-    if (peer == nullptr || !peer->Made()) continue;
+    PagePeer* peer = widgets.PeerOf(*control);
+    if (peer == nullptr) continue;
     order.push_back(peer->Element());
     peer->OrderChildrenForTab();
   }
@@ -87,167 +79,126 @@ void SetMarkedCaption(int element, const std::string& caption) {
 
 }  // namespace
 
-WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets), form_(form) {}
-
-void WebFormPeer::MakeElement() {
-  quiz_create_window(Element(), form_.Caption().c_str());
-  BoundsChanged();
-  EnabledChanged();
-  MakeChildren(form_);
+WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets, form), form_(form) {
+  quiz_create_window(Element(), form.Caption().c_str());
+  SetBounds(form.BoundsRect());
+  SetEnabled(form.Enabled());
 }
 
-void WebFormPeer::BoundsChanged() {
-  if (!Made()) return;
-  // The stored position is the frame's; the stored size is the client area's.
-  quiz_set_window_bounds(Element(), form_.Left(), form_.Top(), form_.ClientWidth(), form_.ClientHeight());
+// The stored position is the frame's; the stored size is the client area's.
+void WebFormPeer::SetBounds(const TRect& bounds) {
+  quiz_set_window_bounds(Element(), bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-void WebFormPeer::CaptionChanged() {
-  if (Made()) quiz_set_caption(Element(), form_.Caption().c_str());
+void WebFormPeer::SetCaption(const std::string& caption) { quiz_set_caption(Element(), caption.c_str()); }
+
+void WebFormPeer::SetVisible(bool visible) {
+  if (visible) ApplyTabOrder();
+  quiz_set_window_visible(Element(), visible);
 }
 
-void WebFormPeer::VisibleChanged() {
-  if (form_.Visible()) {
-    Make();
-    ApplyTabOrder();
-  }
-  if (Made()) quiz_set_window_visible(Element(), form_.Visible());
-}
+void WebFormPeer::SetEnabled(bool enabled) { quiz_set_window_enabled(Element(), enabled); }
 
-void WebFormPeer::EnabledChanged() {
-  if (Made()) quiz_set_window_enabled(Element(), form_.Enabled());
-}
-
-void WebFormPeer::BringToFront() {
-  if (Made()) quiz_bring_to_front(Element());
-}
+void WebFormPeer::BringToFront() { quiz_bring_to_front(Element()); }
 
 void WebFormPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::CloseRequest) form_.CloseRequested();
 }
 
-void WebFormPeer::TabOrderChanged() {
-  if (Made()) ApplyTabOrder();
-}
+void WebFormPeer::SetTabOrder(int /*tab_order*/) { ApplyTabOrder(); }
 
-void WebFormPeer::ApplyTabOrder() { OrderForTab(form_, Element()); }
+void WebFormPeer::ApplyTabOrder() { OrderForTab(Widgets(), form_, Element()); }
 
+// The parent's element starts where its client area does (a group's frame is
+// its border and caption band, setGroupFrame), as the bounds count.
 template <class PeerKind>
-void WebChildPeer<PeerKind>::MakeIfParentMade() {
-  if (parent_.Made()) PagePeer::Make();
-}
-
-template <class PeerKind>
-void WebChildPeer<PeerKind>::BoundsChanged() {
-  if (!PagePeer::Made()) return;
-  // The parent's element starts where its client area does (a group's
-  // frame is its border and caption band, setGroupFrame), as the bounds count.
-  const TRect place = control_.BoundsRect();
-  quiz_set_control_bounds(PagePeer::Element(), place.left, place.top, place.width, place.height);
+void WebChildPeer<PeerKind>::SetBounds(const TRect& bounds) {
+  quiz_set_control_bounds(PagePeer::Element(), bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 template <class PeerKind>
-void WebChildPeer<PeerKind>::VisibleChanged() {
-  if (PagePeer::Made()) quiz_set_control_visible(PagePeer::Element(), control_.Visible());
+void WebChildPeer<PeerKind>::SetVisible(bool visible) {
+  quiz_set_control_visible(PagePeer::Element(), visible);
 }
 
 template <class PeerKind>
-void WebChildPeer<PeerKind>::EnabledChanged() {
-  if (PagePeer::Made()) quiz_set_control_enabled(PagePeer::Element(), control_.Enabled());
+void WebChildPeer<PeerKind>::SetEnabled(bool enabled) {
+  quiz_set_control_enabled(PagePeer::Element(), enabled);
 }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::MirrorControl() {
-  WebChildPeer::BoundsChanged();
-  EnabledChanged();
-  VisibleChanged();
+  WebChildPeer::SetBounds(control_.BoundsRect());
+  this->SetEnabled(control_.Enabled());
+  this->SetVisible(control_.Visible());
 }
 
-template class WebChildPeer<ControlPeer>;
+template class WebChildPeer<ButtonPeer>;
+template class WebChildPeer<LabelPeer>;
 template class WebChildPeer<RadioGroupPeer>;
 
 WebButtonPeer::WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& parent)
     : WebChildPeer(widgets, button, parent), button_(button) {
-  MakeIfParentMade();
-}
-
-void WebButtonPeer::MakeElement() {
-  const MarkedCaption caption = ReadMarkedCaption(button_.Caption());
+  const MarkedCaption caption = ReadMarkedCaption(button.Caption());
   quiz_create_button(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
 }
 
-void WebButtonPeer::CaptionChanged() {
-  if (Made()) SetMarkedCaption(Element(), button_.Caption());
-}
+void WebButtonPeer::SetCaption(const std::string& caption) { SetMarkedCaption(Element(), caption); }
 
 void WebButtonPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::Click) button_.Click();
 }
 
 WebLabelPeer::WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent)
-    : WebChildPeer(widgets, label, parent), label_(label) {
-  MakeIfParentMade();
-}
-
-void WebLabelPeer::MakeElement() {
-  quiz_create_label(Element(), ParentElement(), label_.Caption().c_str());
+    : WebChildPeer(widgets, label, parent) {
+  quiz_create_label(Element(), ParentElement(), label.Caption().c_str());
   MirrorControl();
 }
 
 // A label that appears or changes in a showing window (the result line) is
 // read out to screen reader users.
-void WebLabelPeer::CaptionChanged() {
-  if (!Made()) return;
-  quiz_set_caption(Element(), label_.Caption().c_str());
+void WebLabelPeer::SetCaption(const std::string& caption) {
+  quiz_set_caption(Element(), caption.c_str());
   quiz_announce(Element());
 }
 
-void WebLabelPeer::VisibleChanged() {
-  if (!Made()) return;
-  WebChildPeer::VisibleChanged();
+void WebLabelPeer::SetVisible(bool visible) {
+  WebChildPeer::SetVisible(visible);
   quiz_announce(Element());
 }
 
 WebRadioGroupPeer::WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent)
     : WebChildPeer(widgets, group, parent), group_(group) {
-  MakeIfParentMade();
-}
-
-void WebRadioGroupPeer::MakeElement() {
-  const MarkedCaption caption = ReadMarkedCaption(group_.Caption());
+  const MarkedCaption caption = ReadMarkedCaption(group.Caption());
   quiz_create_radio_group(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
-  ItemsChanged();
-  MakeChildren(group_);
+  SetItems(group.Items(), group.ItemIndex());
 }
 
-void WebRadioGroupPeer::BoundsChanged() {
-  WebChildPeer::BoundsChanged();
+void WebRadioGroupPeer::SetBounds(const TRect& bounds) {
+  WebChildPeer::SetBounds(bounds);
   LayoutChanged();
 }
 
-void WebRadioGroupPeer::CaptionChanged() {
-  if (Made()) SetMarkedCaption(Element(), group_.Caption());
-}
+void WebRadioGroupPeer::SetCaption(const std::string& caption) { SetMarkedCaption(Element(), caption); }
 
 // The controls inside the group follow its answers.
-void WebRadioGroupPeer::OrderChildrenForTab() { OrderForTab(group_, Element()); }
+void WebRadioGroupPeer::OrderChildrenForTab() { OrderForTab(Widgets(), group_, Element()); }
 
-void WebRadioGroupPeer::ItemsChanged() {
-  if (!Made()) return;
+void WebRadioGroupPeer::SetItems(const std::vector<std::string>& items, int item_index) {
   quiz_clear_answers(Element());
-  for (const std::string& item : group_.Items()) {
+  for (const std::string& item : items) {
     const MarkedCaption caption = ReadMarkedCaption(item);
     quiz_add_answer(Element(), caption.shown.c_str(), static_cast<int>(caption.key));
   }
   LayoutChanged();
-  ItemIndexChanged();
+  SetItemIndex(item_index);
 }
 
 // The same answer elements move: the player's focus and choice stay on them.
+// They sit where the core computes them (TRadioGroup::ItemBounds).
 void WebRadioGroupPeer::LayoutChanged() {
-  if (!Made()) return;
   const TPoint origin = group_.ClientOrigin();
   quiz_set_group_frame(Element(), origin.x, origin.y);
   const std::vector<TRect> places = group_.ItemBounds();
@@ -257,9 +208,7 @@ void WebRadioGroupPeer::LayoutChanged() {
   }
 }
 
-void WebRadioGroupPeer::ItemIndexChanged() {
-  if (Made()) quiz_check_answer(Element(), group_.ItemIndex());
-}
+void WebRadioGroupPeer::SetItemIndex(int item_index) { quiz_check_answer(Element(), item_index); }
 
 void WebRadioGroupPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::Choose) group_.ChooseItem(event.argument);

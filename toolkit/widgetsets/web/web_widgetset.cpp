@@ -37,26 +37,30 @@ EM_JS(char*, quiz_program_url, (), {
 
 namespace toolkit::web {
 
-PagePeer::PagePeer(WebWidgetSet& widgets) : widgets_(widgets), element_(widgets.Register(*this)) {}
+PagePeer::PagePeer(WebWidgetSet& widgets, const TControl& control)
+    : widgets_(widgets), control_(control), element_(widgets.Register(*this, control)) {}
 
 PagePeer::~PagePeer() {
-  if (made_) quiz_remove(element_);
-  widgets_.Unregister(element_);
+  quiz_remove(element_);
+  widgets_.Unregister(element_, control_);
 }
 
-void PagePeer::Make() {
-  if (made_) return;
-  made_ = true;
-  MakeElement();
-}
-
-int WebWidgetSet::Register(PagePeer& peer) {
+int WebWidgetSet::Register(PagePeer& peer, const TControl& control) {
   const int element = next_element_++;
   peers_.emplace(element, &peer);
+  peers_of_controls_[&control] = &peer;
   return element;
 }
 
-void WebWidgetSet::Unregister(int element) { peers_.erase(element); }
+void WebWidgetSet::Unregister(int element, const TControl& control) {
+  peers_.erase(element);
+  peers_of_controls_.erase(&control);
+}
+
+PagePeer* WebWidgetSet::PeerOf(const TControl& control) const {
+  const auto found = peers_of_controls_.find(&control);
+  return found != peers_of_controls_.end() ? found->second : nullptr;
+}
 
 std::string WebWidgetSet::ExecutablePath() const {
   const std::unique_ptr<char, decltype(&std::free)> url(quiz_program_url(), &std::free);
@@ -67,16 +71,18 @@ std::unique_ptr<FormPeer> WebWidgetSet::CreateFormPeer(TForm& form) {
   return std::make_unique<WebFormPeer>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> WebWidgetSet::CreateButtonPeer(TButton& button, ControlPeer& parent) {
-  return std::make_unique<WebButtonPeer>(*this, button, dynamic_cast<PagePeer&>(parent));
+// The core makes a child's peer after its parent's, so the parent's own
+// peer is there.
+std::unique_ptr<ButtonPeer> WebWidgetSet::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
+  return std::make_unique<WebButtonPeer>(*this, button, *PeerOf(*button.Parent()));
 }
 
-std::unique_ptr<ControlPeer> WebWidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& parent) {
-  return std::make_unique<WebLabelPeer>(*this, label, dynamic_cast<PagePeer&>(parent));
+std::unique_ptr<LabelPeer> WebWidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
+  return std::make_unique<WebLabelPeer>(*this, label, *PeerOf(*label.Parent()));
 }
 
-std::unique_ptr<RadioGroupPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
-  return std::make_unique<WebRadioGroupPeer>(*this, group, dynamic_cast<PagePeer&>(parent));
+std::unique_ptr<RadioGroupPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) {
+  return std::make_unique<WebRadioGroupPeer>(*this, group, *PeerOf(*group.Parent()));
 }
 
 void WebWidgetSet::RunLoop() {

@@ -7,6 +7,10 @@
 
 #include "toolkit/platform/widgetset.h"
 
+namespace toolkit {
+class TControl;
+}
+
 namespace toolkit::web {
 
 // What the player did, as the page queued it (page/widgets.js numbers the
@@ -19,7 +23,10 @@ struct PageEvent {
 };
 
 // A peer whose element the page can name: it registers under a number and
-// receives the player's input on that element.
+// receives the player's input on that element. The core makes a window's
+// peer when the window is first shown (the page starts with the first window
+// only), and its controls' right after it: each peer makes its element as it
+// is made, with everything the core has by then.
 class PagePeer {
  public:
   PagePeer(const PagePeer&) = delete;
@@ -34,21 +41,15 @@ class PagePeer {
   // controls that hold none leave it at this.
   virtual void OrderChildrenForTab() {}
 
-  // A window's elements are made when it is first shown, not when the
-  // program creates it hidden: the page starts with the first window only.
-  // Until then a peer hears changes but sends none; making the element
-  // gives it everything the core has by then, and makes its children's.
-  bool Made() const { return made_; }
-  void Make();
-
  protected:
-  explicit PagePeer(class WebWidgetSet& widgets);
-  virtual void MakeElement() = 0;
+  PagePeer(class WebWidgetSet& widgets, const TControl& control);
+
+  WebWidgetSet& Widgets() const { return widgets_; }
 
  private:
   WebWidgetSet& widgets_;
+  const TControl& control_;
   int element_;
-  bool made_ = false;
 };
 
 class WebWidgetSet : public WidgetSet {
@@ -56,8 +57,8 @@ class WebWidgetSet : public WidgetSet {
   std::string ExecutablePath() const override;
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
-  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
   std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
 
   // Every entry into the program comes from here: the loop sleeps until the
@@ -70,12 +71,18 @@ class WebWidgetSet : public WidgetSet {
   TSize MeasureText(std::string_view text) const override;
   void ReportFatalError(std::string_view title, std::string_view message) override;
 
+  // The peer of `control`, this set's own: the parent a new element goes
+  // into, the controls a window orders for Tab. Null for a control without
+  // one.
+  PagePeer* PeerOf(const TControl& control) const;
+
  private:
   friend class PagePeer;
-  int Register(PagePeer& peer);
-  void Unregister(int element);
+  int Register(PagePeer& peer, const TControl& control);
+  void Unregister(int element, const TControl& control);
 
   std::unordered_map<int, PagePeer*> peers_;
+  std::unordered_map<const TControl*, PagePeer*> peers_of_controls_;
   int next_element_ = 1;
   bool quit_ = false;
 };

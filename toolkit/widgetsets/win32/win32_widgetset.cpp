@@ -59,11 +59,11 @@ std::unique_ptr<FormPeer> Win32WidgetSet::CreateFormPeer(TForm& form) {
   return std::make_unique<Win32FormPeer>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> Win32WidgetSet::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+std::unique_ptr<ButtonPeer> Win32WidgetSet::CreateButtonPeer(TButton& button, ControlPeer& parent) {
   return MakeButtonPeer(*this, button, ContainerOf(parent));
 }
 
-std::unique_ptr<ControlPeer> Win32WidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& parent) {
+std::unique_ptr<LabelPeer> Win32WidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& parent) {
   return MakeLabelPeer(*this, label, ContainerOf(parent));
 }
 
