@@ -35,7 +35,8 @@ void FormWindow::NativeWindowDestroyed() {
   form_.CloseRequested();
 }
 
-QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
+QtFormPeer::QtFormPeer(PeerMap<QtPeer>& peers, TForm& form)
+    : QtPeer(peers, form), peers_(peers), form_(form), window_(std::make_unique<FormWindow>(form)) {
   SetCaption(form.Caption());
   SetBounds(form.BoundsRect());
   SetEnabled(form.Enabled());
@@ -83,7 +84,7 @@ void QtFormPeer::BringToFront() {
 void QtFormPeer::ApplyTabOrder() {
   QWidget* previous = nullptr;
   for (TControl* control : form_.TabOrderList()) {
-    auto* peer = dynamic_cast<QtPeer*>(control->Peer());
+    QtPeer* peer = peers_.Find(*control);
     if (peer == nullptr) continue;
     QWidget* widget = peer->Widget();
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
@@ -139,21 +140,22 @@ QAccessibleInterface* AccessibleFormButton(const QString& /*class_name*/, QObjec
   return button != nullptr ? new AccessibleButton(*button) : nullptr;
 }
 
-QtButtonPeer::QtButtonPeer(TButton& button, QWidget& parent)
-    : QtButtonPeer(button, new FormButton(QString::fromStdString(button.Caption()), &parent)) {}
+QtButtonPeer::QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, QWidget& parent)
+    : QtButtonPeer(peers, button, new FormButton(QString::fromStdString(button.Caption()), &parent)) {}
 
-QtButtonPeer::QtButtonPeer(TButton& button, FormButton* push_button)
-    : QtChildPeer(button, push_button), push_button_(push_button) {
+QtButtonPeer::QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, FormButton* push_button)
+    : QtChildPeer(peers, button, push_button), push_button_(push_button) {
   push_button_->setAutoDefault(false);
   QObject::connect(push_button_, &QPushButton::clicked, [&button] { button.Click(); });
 }
 
 void QtButtonPeer::SetCaption(const std::string& caption) { push_button_->setText(QString::fromStdString(caption)); }
 
-QtLabelPeer::QtLabelPeer(TLabel& label, QWidget& parent) : QtLabelPeer(label, new QLabel(&parent)) {}
+QtLabelPeer::QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QWidget& parent)
+    : QtLabelPeer(peers, label, new QLabel(&parent)) {}
 
-QtLabelPeer::QtLabelPeer(TLabel& label, QLabel* text)
-    : QtChildPeer(label, text), text_(text), announcer_(new Announcer(*text)) {
+QtLabelPeer::QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QLabel* text)
+    : QtChildPeer(peers, label, text), text_(text), announcer_(new Announcer(*text)) {
   text_->setTextFormat(Qt::PlainText);
   SetCaption(label.Caption());
 }
@@ -168,11 +170,11 @@ void QtLabelPeer::SetVisible(bool visible) {
   announcer_->LabelChanged();
 }
 
-QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget& parent)
-    : QtRadioGroupPeer(group, new QGroupBox(QString::fromStdString(group.Caption()), &parent)) {}
+QtRadioGroupPeer::QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QWidget& parent)
+    : QtRadioGroupPeer(peers, group, new QGroupBox(QString::fromStdString(group.Caption()), &parent)) {}
 
-QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QGroupBox* box)
-    : QtChildPeer(group, box), group_(group), box_(box) {
+QtRadioGroupPeer::QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QGroupBox* box)
+    : QtChildPeer(peers, group, box), group_(group), box_(box) {
   SetItems(group.Items(), group.ItemIndex());
 }
 

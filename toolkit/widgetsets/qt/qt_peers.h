@@ -14,16 +14,22 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/platform/peer_map.h"
 #include "toolkit/platform/widgetset.h"
 
 namespace toolkit::qt {
 
 // Every Qt peer has one widget that stands for its control (and holds the
-// widgets of the control's children).
+// widgets of the control's children). The widget set finds it by its
+// control in `peers`.
 class QtPeer {
  public:
+  QtPeer(PeerMap<QtPeer>& peers, const TControl& control) : entry_(peers, control, *this) {}
   virtual ~QtPeer() = default;
   virtual QWidget* Widget() = 0;
+
+ private:
+  PeerMap<QtPeer>::Entry entry_;
 };
 
 // The top-level window: a close through the frame is a request to the core.
@@ -45,7 +51,7 @@ class FormWindow : public QWidget {
 
 class QtFormPeer : public FormPeer, public QtPeer {
  public:
-  explicit QtFormPeer(TForm& form);
+  QtFormPeer(PeerMap<QtPeer>& peers, TForm& form);
   ~QtFormPeer() override;
   void SetBounds(const TRect& bounds) override;
   void SetCaption(const std::string& caption) override;
@@ -60,6 +66,7 @@ class QtFormPeer : public FormPeer, public QtPeer {
   // Moves the window to its stored place, or as near as the screen allows.
   void PlaceOnScreen();
 
+  PeerMap<QtPeer>& peers_;
   TForm& form_;
   std::unique_ptr<FormWindow> window_;
 };
@@ -76,7 +83,8 @@ class QtChildPeer : public PeerKind, public QtPeer {
 
  protected:
   // `widget` belongs to its parent widget, and so to the window.
-  QtChildPeer(const TControl& control, QWidget* widget) : control_(control), widget_(widget) {
+  QtChildPeer(PeerMap<QtPeer>& peers, const TControl& control, QWidget* widget)
+      : QtPeer(peers, control), control_(control), widget_(widget) {
     SetBounds(control.BoundsRect());
     SetEnabled(control.Enabled());
     SetVisible(control.Visible());
@@ -104,11 +112,11 @@ class FormButton : public QPushButton {
 // text is plain and shown as written.
 class QtButtonPeer : public QtChildPeer<ButtonPeer> {
  public:
-  QtButtonPeer(TButton& button, QWidget& parent);
+  QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, QWidget& parent);
   void SetCaption(const std::string& caption) override;
 
  private:
-  QtButtonPeer(TButton& button, FormButton* widget);
+  QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, FormButton* widget);
 
   FormButton* push_button_;
 };
@@ -117,12 +125,12 @@ class QtButtonPeer : public QtChildPeer<ButtonPeer> {
 // screen readers.
 class QtLabelPeer : public QtChildPeer<LabelPeer> {
  public:
-  QtLabelPeer(TLabel& label, QWidget& parent);
+  QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QWidget& parent);
   void SetCaption(const std::string& caption) override;
   void SetVisible(bool visible) override;
 
  private:
-  QtLabelPeer(TLabel& label, QLabel* widget);
+  QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QLabel* widget);
 
   QLabel* text_;
   Announcer* announcer_;  // owned by the label widget
@@ -130,7 +138,7 @@ class QtLabelPeer : public QtChildPeer<LabelPeer> {
 
 class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
  public:
-  QtRadioGroupPeer(TRadioGroup& group, QWidget& parent);
+  QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QWidget& parent);
   void SetBounds(const TRect& bounds) override;
   void SetCaption(const std::string& caption) override;
   void SetItems(const std::vector<std::string>& items, int item_index) override;
@@ -138,7 +146,7 @@ class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
   void SetItemIndex(int item_index) override;
 
  private:
-  QtRadioGroupPeer(TRadioGroup& group, QGroupBox* widget);
+  QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QGroupBox* widget);
 
   TRadioGroup& group_;
   QGroupBox* box_;

@@ -38,29 +38,20 @@ EM_JS(char*, quiz_program_url, (), {
 namespace toolkit::web {
 
 PagePeer::PagePeer(WebWidgetSet& widgets, const TControl& control)
-    : widgets_(widgets), control_(control), element_(widgets.Register(*this, control)) {}
+    : widgets_(widgets), element_(widgets.Register(*this)), entry_(widgets.peers_of_controls_, control, *this) {}
 
 PagePeer::~PagePeer() {
   quiz_remove(element_);
-  widgets_.Unregister(element_, control_);
+  widgets_.Unregister(element_);
 }
 
-int WebWidgetSet::Register(PagePeer& peer, const TControl& control) {
+int WebWidgetSet::Register(PagePeer& peer) {
   const int element = next_element_++;
   peers_.emplace(element, &peer);
-  peers_of_controls_[&control] = &peer;
   return element;
 }
 
-void WebWidgetSet::Unregister(int element, const TControl& control) {
-  peers_.erase(element);
-  peers_of_controls_.erase(&control);
-}
-
-PagePeer* WebWidgetSet::PeerOf(const TControl& control) const {
-  const auto found = peers_of_controls_.find(&control);
-  return found != peers_of_controls_.end() ? found->second : nullptr;
-}
+void WebWidgetSet::Unregister(int element) { peers_.erase(element); }
 
 std::string WebWidgetSet::ExecutablePath() const {
   const std::unique_ptr<char, decltype(&std::free)> url(quiz_program_url(), &std::free);

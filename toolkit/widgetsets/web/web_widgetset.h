@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "toolkit/platform/peer_map.h"
 #include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
@@ -48,8 +49,8 @@ class PagePeer {
 
  private:
   WebWidgetSet& widgets_;
-  const TControl& control_;
   int element_;
+  PeerMap<PagePeer>::Entry entry_;
 };
 
 class WebWidgetSet : public WidgetSet {
@@ -74,15 +75,15 @@ class WebWidgetSet : public WidgetSet {
   // The peer of `control`, this set's own: the parent a new element goes
   // into, the controls a window orders for Tab. Null for a control without
   // one.
-  PagePeer* PeerOf(const TControl& control) const;
+  PagePeer* PeerOf(const TControl& control) const { return peers_of_controls_.Find(control); }
 
  private:
   friend class PagePeer;
-  int Register(PagePeer& peer, const TControl& control);
-  void Unregister(int element, const TControl& control);
+  int Register(PagePeer& peer);
+  void Unregister(int element);
 
   std::unordered_map<int, PagePeer*> peers_;
-  std::unordered_map<const TControl*, PagePeer*> peers_of_controls_;
+  PeerMap<PagePeer> peers_of_controls_;
   int next_element_ = 1;
   bool quit_ = false;
 };

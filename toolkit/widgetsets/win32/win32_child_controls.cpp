@@ -26,8 +26,8 @@ int NextControlId() {
 template <class PeerKind>
 class SingleWindowPeer : public PeerKind, public NativeControl {
  public:
-  SingleWindowPeer(const TControl& control, NativeContainer& container, HWND window)
-      : container_(container), window_(window) {
+  SingleWindowPeer(Win32WidgetSet& widget_set, const TControl& control, NativeContainer& container, HWND window)
+      : container_(container), window_(window), entry_(widget_set.NativeControls(), control, *this) {
     PlaceChildWindow(window_, container_, control.BoundsRect());
   }
 
@@ -45,12 +45,13 @@ class SingleWindowPeer : public PeerKind, public NativeControl {
  private:
   NativeContainer& container_;
   HWND window_;
+  PeerMap<NativeControl>::Entry entry_;
 };
 
 class Win32ButtonPeer : public SingleWindowPeer<ButtonPeer>, public CommandTarget {
  public:
   Win32ButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container)
-      : SingleWindowPeer(button, container,
+      : SingleWindowPeer(widget_set, button, container,
                          CreateChildWindow(widget_set, container, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                            button, button.Caption())),
         button_(button) {
@@ -71,7 +72,7 @@ class Win32ButtonPeer : public SingleWindowPeer<ButtonPeer>, public CommandTarge
 class Win32LabelPeer : public SingleWindowPeer<LabelPeer> {
  public:
   Win32LabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container)
-      : SingleWindowPeer(label, container,
+      : SingleWindowPeer(widget_set, label, container,
                          CreateChildWindow(widget_set, container, L"STATIC",
                                            SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, label, label.Caption())) {}
 };
@@ -100,13 +101,14 @@ void PlaceChildWindow(HWND window, const NativeContainer& container, const TRect
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void AppendChildWindowsInTabOrder(const TWinControl& container, std::vector<HWND>& windows) {
+void AppendChildWindowsInTabOrder(const Win32WidgetSet& widget_set, const TWinControl& container,
+                                  std::vector<HWND>& windows) {
   std::vector<TControl*> ordered = container.TabOrderList();
   for (TControl* child : container.Controls()) {
     if (child->TabOrder() < 0) ordered.push_back(child);
   }
   for (const TControl* child : ordered) {
-    if (const auto* native = dynamic_cast<const NativeControl*>(child->Peer())) native->AppendWindows(windows);
+    if (const NativeControl* native = widget_set.NativeControls().Find(*child)) native->AppendWindows(windows);
   }
 }
 

@@ -25,7 +25,8 @@ HICON LoadMainIcon(HINSTANCE instance, int metric_x, int metric_y) {
 
 }  // namespace
 
-Win32FormPeer::Win32FormPeer(Win32WidgetSet& widget_set, TForm& form) : widget_set_(widget_set), form_(form) {
+Win32FormPeer::Win32FormPeer(Win32WidgetSet& widget_set, TForm& form)
+    : widget_set_(widget_set), form_(form), container_entry_(widget_set.Containers(), form, *this) {
   HINSTANCE instance = widget_set.Instance();
   // The window class is a dialog class (DLGWINDOWEXTRA, DefDlgProc) so that
   // the windows keep focus and default-button handling like any dialog.
@@ -98,7 +99,7 @@ void Win32FormPeer::BringToFront() {
 // z-order is made to follow the controls' tab order.
 void Win32FormPeer::ArrangeTabOrder() {
   std::vector<HWND> windows;
-  AppendChildWindowsInTabOrder(form_, windows);
+  AppendChildWindowsInTabOrder(widget_set_, form_, windows);
   HWND previous = HWND_TOP;
   for (HWND window : windows) {
     SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/platform/peer_map.h"
 #include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
@@ -78,11 +79,13 @@ class Win32FormPeer : public FormPeer, public NativeContainer {
   Win32WidgetSet& widget_set_;
   TForm& form_;
   HWND window_ = nullptr;
+  PeerMap<NativeContainer>::Entry container_entry_;
 };
 
 // Lists the windows of the controls inside `container` in tab order: first
 // those with a tab order, by it, then the rest (labels) in creation order.
-void AppendChildWindowsInTabOrder(const TWinControl& container, std::vector<HWND>& windows);
+void AppendChildWindowsInTabOrder(const Win32WidgetSet& widget_set, const TWinControl& container,
+                                  std::vector<HWND>& windows);
 
 // Creates a standard control as a child of the container's form window, in
 // the control font, visible and enabled as `control` is; it is placed later.

@@ -18,7 +18,9 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
       : widget_set_(widget_set),
         group_(group),
         container_(container),
-        frame_(CreateChildWindow(widget_set, container, L"BUTTON", BS_GROUPBOX | WS_GROUP, group, group.Caption())) {
+        frame_(CreateChildWindow(widget_set, container, L"BUTTON", BS_GROUPBOX | WS_GROUP, group, group.Caption())),
+        container_entry_(widget_set.Containers(), group, *this),
+        control_entry_(widget_set.NativeControls(), group, *this) {
     CreateButtons(group.Items(), group.ItemIndex());
     Place(group.BoundsRect());
   }
@@ -51,7 +53,7 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
   void AppendWindows(std::vector<HWND>& windows) const override {
     windows.push_back(frame_);
     windows.insert(windows.end(), buttons_.begin(), buttons_.end());
-    AppendChildWindowsInTabOrder(group_, windows);
+    AppendChildWindowsInTabOrder(widget_set_, group_, windows);
   }
 
   HWND FormWindow() const override { return container_.FormWindow(); }
@@ -116,6 +118,8 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
   NativeContainer& container_;
   HWND frame_;
   std::vector<HWND> buttons_;
+  PeerMap<NativeContainer>::Entry container_entry_;
+  PeerMap<NativeControl>::Entry control_entry_;
 };
 
 }  // namespace
