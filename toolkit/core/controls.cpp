@@ -28,7 +28,7 @@ void TControl::SetParent(TWinControl* parent) {
 TForm* TControl::ParentForm() {
   TControl* control = this;
   while (control->parent_ != nullptr) control = control->parent_;
-  return dynamic_cast<TForm*>(control);
+  return control->AsForm();
 }
 
 void TControl::SetBounds(const TRect& bounds) {

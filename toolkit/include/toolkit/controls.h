@@ -28,6 +28,11 @@ class TControl : public TComponent {
   void SetParent(TWinControl* parent);
   // The top-level window the control sits in (itself for a form).
   TForm* ParentForm();
+  // This control as a window, if it is one (TForm says so).
+  virtual TForm* AsForm() { return nullptr; }
+  // This control as one that may hold others (every TWinControl; whether a
+  // description may put controls into it is AcceptsControls).
+  virtual TWinControl* AsWinControl() { return nullptr; }
 
   int Left() const { return bounds_.left; }
   int Top() const { return bounds_.top; }
@@ -129,6 +134,7 @@ class TWinControl : public TControl {
 
   // Whether a window description may put other controls inside this one.
   virtual bool AcceptsControls() const { return false; }
+  TWinControl* AsWinControl() override { return this; }
 
   void DeclareProperties(TPropertyList& properties) override;
 

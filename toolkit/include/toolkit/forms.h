@@ -41,6 +41,8 @@ class TForm : public TWinControl {
   // Lists the members and handlers the window's description binds by name.
   virtual void DeclarePublished(TPublished& published);
 
+  TForm* AsForm() override { return this; }
+
   bool AcceptsControls() const override { return true; }
   void DeclareProperties(TPropertyList& properties) override;
 

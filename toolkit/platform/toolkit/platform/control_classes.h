@@ -28,6 +28,7 @@ class TControlClasses {
 
   // A new control of the class named `name`; nullptr for a name nobody registered.
   std::unique_ptr<TControl> Create(std::string_view name) const;
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
   // The registered names in the order they were registered.
   std::vector<std::string> Names() const;
@@ -37,6 +38,8 @@ class TControlClasses {
     std::string name;
     Factory make;
   };
+  const Entry* Find(std::string_view name) const;
+
   std::vector<Entry> entries_;
 };
 
