@@ -20,9 +20,15 @@
 // (TWinControl::ClientOrigin); a form's position is its frame's, its size
 // its client area's.
 //
-// A widget set that needs its own type of a parent's peer (the native
-// container a child goes into) keeps its own peers in a PeerMap
-// (toolkit/platform/peer_map.h), found from the core's side of them.
+// A widget set whose peers need another control's native side with the
+// set's own type (the container a new control goes into, the controls a
+// window orders for Tab, the window a notice belongs to) keeps its peers in
+// a PeerMap (toolkit/platform/peer_map.h), keyed by the core's control:
+// each peer adds itself as it is made and leaves as it is destroyed, and
+// nothing is cast out of ControlPeer. A map rather than handing the set's
+// own types through the core keeps this one interface for every widget set;
+// the `parent` the factories get is the core's side of the parent's peer,
+// which a set that needs nothing more of it ignores.
 //
 // Player input goes the other way: the widget set finds the core object the
 // native event belongs to and hands it over, always, to TButton::Click,
