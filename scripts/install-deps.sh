@@ -19,6 +19,9 @@ set -euo pipefail
 # What every build runs: the generator, the program's message catalogues
 # (msgfmt) and the icons rendered from their SVG source.
 build_packages=(cmake ninja-build gettext librsvg2-bin)
+# --- The check of the window descriptions, which runs on this machine: the
+# Windows and web builds make it with this machine's compiler. ---
+build_packages+=(g++)
 
 linux_packages=(
   # compiler
@@ -30,8 +33,8 @@ linux_packages=(
   # terminal front end
   libncurses-dev
   # the display probe and the lost-display guard speak to X through Xlib and
-  # libxcb; the guard asks the Wayland connection through libwayland and Qt's
-  # platform interface
+  # libxcb and to Wayland through libwayland (the guard on Qt's connection,
+  # through Qt's platform interface)
   libx11-dev libxcb1-dev libwayland-dev qt6-base-private-dev
   # the program's .ico, which it carries as its icon
   icoutils

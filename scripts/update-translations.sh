@@ -18,7 +18,9 @@ for language in de en; do
   msgmerge --quiet --update --backup=none --no-wrap --no-fuzzy-matching "po/$language.po" po/project1.pot
 done
 # English is the source language: its catalogue says each sentence as it is
-# (so that LANGUAGE=en:de gives English, not the next language).
+# (so that LANGUAGE=en:de gives English, not the next language), except those
+# the quiz words its own way: the web page's, where the toolkit says "the
+# program" and the quiz names itself. msgen keeps those.
 msgen --no-wrap --output-file=po/en.po po/en.po
 
 # The manual page's paragraphs, for the German page.

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, ResultSentence,
                                            ScoreCase{0, 3, 1, "Sie haben 2 Punkte erreicht!"}));
 
 TEST_F(QuizTest, NoAnswerChosenCountsAsWrongAndTheNextWindowFollows) {
-  player->Click("Form1").Dismiss();
+  player->Click("Form1", "Button1").Dismiss();
   Play();
 
   EXPECT_EQ(LastNotice(), "Falsch");

@@ -6,7 +6,7 @@
 using toolkit::Application;
 
 TEST_F(QuizTest, ClosingTheFirstWindowDuringTheFirstQuestionEndsTheProgram) {
-  player->CloseWindow("Form1").Choose("Form1", 0).Click("Form1").Dismiss();
+  player->CloseWindow("Form1").Choose("Form1", 0, "RadioGroup1").Click("Form1", "Button1").Dismiss();
   Play();
 
   EXPECT_TRUE(Application->Terminated());
@@ -45,7 +45,7 @@ TEST_P(ClosingAQuestionWindow, EndsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(LaterWindows, ClosingAQuestionWindow, ::testing::Values("Form2", "Form3"));
 
 TEST_F(QuizTest, CloseRequestWhileANoticeIsOpenIsIgnored) {
-  player->Choose("Form1", 0).Click("Form1").CloseWindow("Form1").Dismiss();
+  player->Choose("Form1", 0, "RadioGroup1").Click("Form1", "Button1").CloseWindow("Form1").Dismiss();
   Play();
 
   EXPECT_FALSE(Application->Terminated());

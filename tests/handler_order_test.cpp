@@ -56,12 +56,12 @@ TEST_F(QuizTest, WhileTheNoticeIsOpenTheScoreIsRaisedAndNothingElseHasMoved) {
 }
 
 TEST_F(QuizTest, InputWhileTheNoticeIsOpenReachesNoHandler) {
-  player->Choose("Form1", 0)
-      .Click("Form1")
-      .Click("Form1")
-      .Choose("Form1", 3)
+  player->Choose("Form1", 0, "RadioGroup1")
+      .Click("Form1", "Button1")
+      .Click("Form1", "Button1")
+      .Choose("Form1", 3, "RadioGroup1")
       .Dismiss()
-      .Click("Form2")
+      .Click("Form2", "Button1")
       .Dismiss();
   Play();
 
@@ -75,7 +75,7 @@ TEST_F(QuizTest, InputWhileTheNoticeIsOpenReachesNoHandler) {
 class DismissingTheNotice : public QuizTest, public ::testing::WithParamInterface<Dismissal> {};
 
 TEST_P(DismissingTheNotice, AnyWayMovesOnAlike) {
-  player->Choose("Form1", 0).Click("Form1").Dismiss(GetParam());
+  player->Choose("Form1", 0, "RadioGroup1").Click("Form1", "Button1").Dismiss(GetParam());
   Play();
   EXPECT_EQ(Unit1::ZAEHLER, 1);
   EXPECT_TRUE(Unit2::Form2->Visible());
@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, DismissingTheNotice,
 
 TEST_F(QuizTest, EachHandlerRunsOnceBecauseItsWindowIsGone) {
   Answer("Form1", 0);
-  player->Click("Form1").Dismiss();
+  player->Click("Form1", "Button1").Dismiss();
   Answer("Form2", 0);
-  player->Click("Form2");
+  player->Click("Form2", "Button1");
   Answer("Form3", 1);
-  player->Click("Form1").Click("Form3");
+  player->Click("Form1", "Button1").Click("Form3", "Button1");
   Play();
 
   EXPECT_EQ(player->Notices().size(), 3u);

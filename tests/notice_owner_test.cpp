@@ -49,7 +49,7 @@ class NoticeBesideAnotherWindow : public WindowInCode {
 TEST_F(NoticeBesideAnotherWindow, GoesWithTheWindowWhoseButtonWasPressed) {
   form->Show();
   second->Show();
-  player->Click("Main").Dismiss().Click("Second").Dismiss();
+  player->Click("Main", "Button1").Dismiss().Click("Second", "Button1").Dismiss();
   toolkit::Application->Widgets().RunLoop();
   EXPECT_EQ(Owners(*player), (std::vector<std::string>{"Main", "Second"}));
 }

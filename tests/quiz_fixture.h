@@ -37,8 +37,8 @@ class QuizTest : public ::testing::Test {
   // Queues choosing `answer` (or nothing for -1) and confirming on `form`,
   // dismissing the notice with OK.
   void Answer(const std::string& form, int answer) {
-    if (answer >= 0) player->Choose(form, answer);
-    player->Click(form).Dismiss();
+    if (answer >= 0) player->Choose(form, answer, "RadioGroup1");
+    player->Click(form, "Button1").Dismiss();
   }
 
   std::string LastNotice() const {

@@ -127,8 +127,8 @@ class RandomPlay : public QuizTest {
   void Queue(const Action& action, std::mt19937& random) {
     const std::string window = quiz_model::ToString(action.window);
     switch (action.input) {
-      case Input::Choose: player->Choose(window, action.answer); break;
-      case Input::Click: player->Click(window); break;
+      case Input::Choose: player->Choose(window, action.answer, "RadioGroup1"); break;
+      case Input::Click: player->Click(window, "Button1"); break;
       case Input::Dismiss: player->Dismiss(static_cast<Dismissal>(random() % 3)); break;
       case Input::Close: player->CloseWindow(window); break;
     }

@@ -35,7 +35,7 @@ TEST_F(ResultViewTest, ShowsTheSentenceInPlaceOfTheButton) {
 
 TEST_F(ResultViewTest, ChangingTheFirstAnswerAfterwardsChangesNothingElse) {
   PlayToTheEnd();
-  player->Choose("Form1", 0).Click("Form1");
+  player->Choose("Form1", 0, "RadioGroup1").Click("Form1", "Button1");
   Play();
 
   EXPECT_EQ(Unit1::Form1->RadioGroup1->ItemIndex(), 0);

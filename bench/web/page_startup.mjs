@@ -176,9 +176,9 @@ for (const file of siteFiles) await copyFile(join(siteFolder, file), join(folder
 for (const file of await readdir(barePages)) await copyFile(join(barePages, file), join(folder, file));
 // The hand-written page links its style sheet as a file, as the quiz's
 // page does (page.css), so that neither saves a request the other makes.
-const kLinkedSheet = '<link rel="stylesheet" href="quiz.css">';
+const kLinkedSheet = '<link rel="stylesheet" href="page_style.css">';
 const handwritten = await readFile(join(dirname(fileURLToPath(import.meta.url)), 'handwritten_form1.html'), 'utf8');
-if (!handwritten.includes(kLinkedSheet)) throw new Error('handwritten_form1.html no longer links quiz.css');
+if (!handwritten.includes(kLinkedSheet)) throw new Error('handwritten_form1.html no longer links page_style.css');
 await writeFile(join(folder, 'handwritten.html'), handwritten);
 // The floor: what the quiz's page paints by itself, without its scripts
 // (and so without the program).

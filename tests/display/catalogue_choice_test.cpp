@@ -23,7 +23,7 @@ struct ChoiceCase {
 class LanguagesTried : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(LanguagesTried, FollowGettextsRules) {
-  EXPECT_EQ(toolkit::desktop::LanguagesToTry(GetParam().locale, GetParam().language), GetParam().tried);
+  EXPECT_EQ(toolkit::linux_start::LanguagesToTry(GetParam().locale, GetParam().language), GetParam().tried);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,19 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(CatalogueNames, GoFromTheWholeNameToTheLanguage) {
-  EXPECT_EQ(toolkit::desktop::CatalogueNames("de"), (Names{"de"}));
-  EXPECT_EQ(toolkit::desktop::CatalogueNames("de_AT"), (Names{"de_AT", "de"}));
-  EXPECT_EQ(toolkit::desktop::CatalogueNames("de_DE.UTF-8"),
+  EXPECT_EQ(toolkit::linux_start::CatalogueNames("de"), (Names{"de"}));
+  EXPECT_EQ(toolkit::linux_start::CatalogueNames("de_AT"), (Names{"de_AT", "de"}));
+  EXPECT_EQ(toolkit::linux_start::CatalogueNames("de_DE.UTF-8"),
             (Names{"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de.UTF-8", "de.utf8", "de"}));
-  EXPECT_EQ(toolkit::desktop::CatalogueNames("de_DE.ISO-8859-1"),
+  EXPECT_EQ(toolkit::linux_start::CatalogueNames("de_DE.ISO-8859-1"),
             (Names{"de_DE.ISO-8859-1", "de_DE.iso88591", "de_DE", "de.ISO-8859-1", "de.iso88591", "de"}));
-  EXPECT_EQ(toolkit::desktop::CatalogueNames("de_DE@euro"), (Names{"de_DE@euro", "de@euro", "de_DE", "de"}));
+  EXPECT_EQ(toolkit::linux_start::CatalogueNames("de_DE@euro"), (Names{"de_DE@euro", "de@euro", "de_DE", "de"}));
 }
 
 TEST(CatalogueFolder, IsBesideTheProgramsFolderUnlessNamed) {
-  EXPECT_EQ(toolkit::desktop::CatalogueFolder("/usr/bin/project1", ""), "/usr/share/locale");
-  EXPECT_EQ(toolkit::desktop::CatalogueFolder("/tmp/quiz/usr/bin/project1", ""), "/tmp/quiz/usr/share/locale");
-  EXPECT_EQ(toolkit::desktop::CatalogueFolder("/usr/bin/project1", "/opt/words"), "/opt/words");
+  EXPECT_EQ(toolkit::linux_start::CatalogueFolder("/usr/bin/project1", ""), "/usr/share/locale");
+  EXPECT_EQ(toolkit::linux_start::CatalogueFolder("/tmp/quiz/usr/bin/project1", ""), "/tmp/quiz/usr/share/locale");
+  EXPECT_EQ(toolkit::linux_start::CatalogueFolder("/usr/bin/project1", "/opt/words"), "/opt/words");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 
 namespace {
 
-using toolkit::desktop::kDisplayAnswerMilliseconds;
+using toolkit::linux_start::kDisplayAnswerMilliseconds;
 
 // A private directory for the Wayland sockets, gone with the test.
 class SocketDirectory {
@@ -66,7 +66,7 @@ TEST_P(ProbeAgainstAFakeServer, NamesTheDisplayAndWhatWentWrongInTime) {
 
   const auto start = std::chrono::steady_clock::now();
   const std::string problem =
-      given.wayland ? toolkit::desktop::WaylandProblem(name) : toolkit::desktop::X11Problem(name);
+      given.wayland ? toolkit::linux_start::WaylandProblem(name) : toolkit::linux_start::X11Problem(name);
   const auto took = std::chrono::steady_clock::now() - start;
 
   const std::string display = given.wayland ? "the Wayland display '" + name + "' " : "the X display '" + name + "' ";
@@ -106,16 +106,16 @@ TEST_P(DisplaysThatAreNotThere, AreNamedWithWhatIsWrong) { EXPECT_EQ(GetParam().
 INSTANTIATE_TEST_SUITE_P(
     Names, DisplaysThatAreNotThere,
     ::testing::Values(
-        NameCase{"XNameWithoutANumber", [] { return toolkit::desktop::X11Problem("localhost"); },
+        NameCase{"XNameWithoutANumber", [] { return toolkit::linux_start::X11Problem("localhost"); },
                  "the X display 'localhost' is not an X display name (it should read like ':0' or 'host:0')"},
-        NameCase{"XNoServer", [] { return toolkit::desktop::X11Problem("unix:5999"); },
+        NameCase{"XNoServer", [] { return toolkit::linux_start::X11Problem("unix:5999"); },
                  "the X display 'unix:5999' could not be reached, or closed the connection at once"},
-        NameCase{"WaylandNoSocket", [] { return toolkit::desktop::WaylandProblem("/nonexistent/wayland-0"); },
+        NameCase{"WaylandNoSocket", [] { return toolkit::linux_start::WaylandProblem("/nonexistent/wayland-0"); },
                  "the Wayland display '/nonexistent/wayland-0' could not be reached"},
         NameCase{"WaylandNameWithoutRuntimeDirectory",
                  [] {
                    unsetenv("XDG_RUNTIME_DIR");
-                   return toolkit::desktop::WaylandProblem("wayland-0");
+                   return toolkit::linux_start::WaylandProblem("wayland-0");
                  },
                  "the Wayland display 'wayland-0' cannot be found (XDG_RUNTIME_DIR is not set)"}),
     [](const auto& info) { return info.param.name; });
@@ -139,7 +139,7 @@ TEST_P(WaylandRoundTrip, JudgesWhatTheOtherEndSent) {
   ASSERT_EQ(write(ends[1], given.sent.data(), given.sent.size()), static_cast<ssize_t>(given.sent.size()));
   if (given.hung_up) close(ends[1]);
 
-  EXPECT_EQ(toolkit::desktop::WaylandRoundTripProblem(ends[0]), given.expected_problem);
+  EXPECT_EQ(toolkit::linux_start::WaylandRoundTripProblem(ends[0]), given.expected_problem);
 
   close(ends[0]);
   if (!given.hung_up) close(ends[1]);
@@ -176,7 +176,7 @@ struct OrderCase {
 class DisplayOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(DisplayOrder, FollowsTheSessionUnlessThePlayerChoseThePlatform) {
-  EXPECT_EQ(toolkit::desktop::WaylandFirst(GetParam().session_type, GetParam().qt_platform), GetParam().wayland_first);
+  EXPECT_EQ(toolkit::linux_start::WaylandFirst(GetParam().session_type, GetParam().qt_platform), GetParam().wayland_first);
 }
 
 INSTANTIATE_TEST_SUITE_P(

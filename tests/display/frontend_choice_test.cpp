@@ -11,11 +11,11 @@
 
 namespace {
 
-using toolkit::desktop::ChooseFrontEnd;
-using toolkit::desktop::DisplayProbe;
-using toolkit::desktop::FrontEnd;
-using toolkit::desktop::FrontEndChoice;
-using toolkit::desktop::Surroundings;
+using toolkit::linux_start::ChooseFrontEnd;
+using toolkit::linux_start::DisplayProbe;
+using toolkit::linux_start::FrontEnd;
+using toolkit::linux_start::FrontEndChoice;
+using toolkit::linux_start::Surroundings;
 
 const DisplayProbe kX11{true, false, ""};
 const DisplayProbe kWaylandOnly{false, true, ""};
@@ -39,10 +39,12 @@ class FrontEndChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(FrontEndChoiceTable, ChoosesOrSaysWhatIsMissing) {
   const ChoiceCase& given = GetParam();
   int probes = 0;
-  const Surroundings surroundings{given.with_qt, given.setting, given.qt_platform, given.missing_terminal, [&] {
+  const Surroundings surroundings{given.with_qt, given.setting, given.qt_platform, given.missing_terminal,
+                                  [&] {
                                     ++probes;
                                     return given.display.value_or(kNone);
-                                  }};
+                                  },
+                                  "QUIZ_FRONTEND"};
   const FrontEndChoice choice = ChooseFrontEnd(surroundings);
 
   EXPECT_EQ(choice.front_end, given.expected);

@@ -1,5 +1,5 @@
 // The web page's rule for keeping a window or the notice on the page
-// (quizLoad.keptOnPage, in the page's head script), against the table every
+// (pageLoad.keptOnPage, in the page's head script), against the table every
 // front end passes. The script runs under Node on a page that is nothing but
 // its size; the page's area starts at 0, so each case is moved to start there.
 import {test} from 'node:test';
@@ -33,25 +33,25 @@ function pageOfSize(page) {
     querySelectorAll() { return []; },
   };
   // No translations: the page's own words stay English.
-  const context = {document, quizWords: {}, fetch() { return new Promise(() => {}); }, console};
+  const context = {document, pageSentences: {}, fetch() { return new Promise(() => {}); }, console};
   vm.runInNewContext(readFileSync(loadScript, 'utf8'), context, {filename: loadScript});
-  return context.quizLoad;
+  return context.pageLoad;
 }
 
 const box = (width, height) => ({getBoundingClientRect: () => ({width, height})});
 
 const page = {width: 0, height: 0};
-const quizLoad = pageOfSize(page);
+const pageLoad = pageOfSize(page);
 
 for (const given of readCases()) {
   test(given.name, () => {
     const wanted = given.start - given.areaStart;
     const expected = given.kept - given.areaStart;
     Object.assign(page, {width: given.areaLength, height: 100});
-    assert.deepEqual({...quizLoad.keptOnPage({left: wanted, top: 5}, box(given.length, 10))},
+    assert.deepEqual({...pageLoad.keptOnPage({left: wanted, top: 5}, box(given.length, 10))},
                      {left: expected, top: 5}, 'across');
     Object.assign(page, {width: 100, height: given.areaLength});
-    assert.deepEqual({...quizLoad.keptOnPage({left: 5, top: wanted}, box(10, given.length))},
+    assert.deepEqual({...pageLoad.keptOnPage({left: 5, top: wanted}, box(10, given.length))},
                      {left: 5, top: expected}, 'down');
   });
 }

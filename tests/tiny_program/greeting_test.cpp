@@ -45,4 +45,22 @@ TEST(GreetingProgram, NamesItselfAsItsBuildSays) {
   EXPECT_EQ(help.out.find("project1"), std::string::npos) << help.out;
 }
 
+// The variable that forces a front end is the program's own: the quiz's
+// means nothing to another program. Without a display or a terminal, a
+// setting that is read is refused by name; one that is not leaves the
+// program to find neither.
+TEST(GreetingProgram, IsForcedByItsOwnVariableOnly) {
+  const Finished own = RunToEnd({GREETING_PROGRAM}, {"GREETING_FRONTEND=curses"});
+  EXPECT_EQ(own.exit_status, 1);
+  EXPECT_EQ(own.err, "greeting: error: GREETING_FRONTEND is 'curses'; set it to 'qt' or 'tty', or leave it unset\n");
+  const Finished quizs = RunToEnd({GREETING_PROGRAM}, {"QUIZ_FRONTEND=curses"});
+  EXPECT_EQ(quizs.exit_status, 1);
+  EXPECT_EQ(quizs.err.rfind("greeting: error: no display (DISPLAY and WAYLAND_DISPLAY are not set) and no terminal", 0),
+            0U)
+      << quizs.err;
+  const Finished help = RunToEnd({GREETING_PROGRAM, "--help"}, {});
+  EXPECT_NE(help.out.find("\n  GREETING_FRONTEND\n"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("QUIZ_FRONTEND"), std::string::npos) << help.out;
+}
+
 }  // namespace

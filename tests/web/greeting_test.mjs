@@ -3,7 +3,8 @@
 // page names the program's files and the notice's title after its own
 // build, not after the quiz.
 import assert from 'node:assert/strict';
-import {readdir} from 'node:fs/promises';
+import {readdir, readFile} from 'node:fs/promises';
+import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
 
 import {siteFolder, startBrowser} from './support/quiz_page.mjs';
@@ -19,6 +20,18 @@ describe('a second program on the page', () => {
     const files = await readdir(siteFolder());
     for (const file of ['greeting.js', 'greeting.wasm', 'index.html']) assert.ok(files.includes(file), `${file} is missing`);
     assert.deepEqual(files.filter((file) => file.includes('project1')), []);
+  });
+
+  it('is titled and described in its own words, and names no quiz', async () => {
+    const quiz = await browser.openBlank();
+    await quiz.page.goto(browser.url);
+    assert.equal(await quiz.page.title(), 'Gruß');
+    assert.equal(await quiz.page.locator('meta[name="description"]').getAttribute('content'),
+        'Sagt in einem Fenster Hallo und in einem anderen Tschüss.');
+    // Not even in the sentences the page keeps for when it cannot start.
+    const pageFiles = await Promise.all(['index.html', 'page.js'].map((file) => readFile(join(siteFolder(), file), 'utf8')));
+    for (const text of pageFiles) assert.doesNotMatch(text, /quiz/i);
+    await quiz.close();
   });
 
   it('plays its two windows to its notice, titled with its own name, and ends', async () => {

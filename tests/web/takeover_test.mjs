@@ -194,7 +194,7 @@ describe('the written first window, taken over by the program', () => {
     {name: 'an answer of another text', rewrite: (page) => page.replace('>ein Fahrzeug<', '>ein Schiff<')},
     {name: 'a window of another caption', rewrite: (page) => page.replace('class="caption">Form1<', 'class="caption">Form9<')},
     {name: 'a control the program does not make',
-      rewrite: (page) => page.replace('</div></div>\n</div>', '<span id="quiz-99" class="label control">Alt</span></div></div>\n</div>')},
+      rewrite: (page) => page.replace('</div></div>\n</div>', '<span id="page-99" class="label control">Alt</span></div></div>\n</div>')},
   ];
   for (const stale of kStale) {
     it(`a stale written window (${stale.name}) fails loudly in the console and still plays`, async () => {

@@ -5,7 +5,12 @@
 #   ICON file ICON_TARGET target the icon (.ico) and the target that makes it
 #   [MANIFEST file]              the Windows manifest
 #   TITLE text VERSION text COPYRIGHT text
+#                                its name for people, which a web page carries
+#                                as its title too
 #   SUMMARY text                 one line on what it is, for --help
+#   [PAGE_DESCRIPTION text]      a sentence on what it is, in LANGUAGE, that a
+#                                web page gives search engines and link previews
+#   [PAGE_ICON file]             the icon's drawing (SVG), a web page's icon
 #   [MESSAGES folder]            the catalogues of the program's own words and the
 #                                toolkit's, folder/<language>.po
 #   LANGUAGE tag                 the language its windows and notices are
@@ -13,6 +18,10 @@
 #                                declares for them
 #   [DESKTOP_ID id]              its desktop entry's name without .desktop, which
 #                                its windows carry (Wayland app_id, X11 WM_CLASS)
+#   [FRONT_END_VARIABLE name]    the environment variable whose 'qt' or 'tty'
+#                                forces the Linux program's front end (its own
+#                                name: the toolkit has none); without it the
+#                                surroundings alone decide
 #   [WAITING_FUNCTIONS name...]) the program's functions that can be on the
 #                                stack while a notice waits in a web page
 #                                (its start and the handlers that show one),
@@ -24,11 +33,13 @@
 # descriptions and icon in a table and says its own name, title, version and
 # copyright to --help and --version; on Windows the .exe, which carries them
 # as resources; with Emscripten the program of the web page, which
-# quiz_add_web_page then puts into its page. Beside it,
-# The catalogues are compiled as TARGET.mo into share/locale/<language>/
-# LC_MESSAGES of the build tree, where the Linux program finds them beside its
-# own folder, and installed there (/usr/share/locale); the .exe carries each
-# as the RCDATA resource MESSAGES_<LANGUAGE>. TARGET_messages makes them.
+# toolkit_add_web_page then puts into its page, with the program's title,
+# page description and icon. Each window description is checked when the
+# program is built (toolkit_check_descriptions below). The catalogues are
+# compiled as TARGET.mo into share/locale/<language>/LC_MESSAGES of the build
+# tree, where the Linux program finds them beside its own folder, and
+# installed there (/usr/share/locale); the .exe carries each as the RCDATA
+# resource MESSAGES_<LANGUAGE>. TARGET_messages makes them.
 # TARGET_descriptions is the table of descriptions alone, for tests that run
 # the program's units on the in-memory widget set (not on Windows, where the
 # descriptions are resources of the .exe: TARGET_windows_resources).
@@ -78,8 +89,57 @@ function(toolkit_compile_messages target folder)
   set(${target}_catalogues ${catalogues} PARENT_SCOPE)
 endfunction()
 
+# --- Descriptions checked when the program is built ---------------------
+# toolkit_check_descriptions(TARGET NAME=file...): TARGET_descriptions_checked,
+# which reads and builds each description as the program does when it
+# creates the window (tools/check_descriptions.cpp) and stops the build with
+# "file:line: error: NAME, line N: what was expected" where one fails. The
+# checker runs on the building machine: a cross build (Windows, the web page)
+# makes it with that machine's compiler in a build of its own,
+# host-tools/ (tools/host/).
+# A build may name a checker it has already, TOOLKIT_DESCRIPTION_CHECKER
+# (build/linux/toolkit/tools/toolkit_check_descriptions, say), in place of
+# making its own.
+set(TOOLKIT_DESCRIPTION_CHECKER "" CACHE FILEPATH "A description checker built before, used in place of making one")
+function(toolkit_check_descriptions target)
+  if(TOOLKIT_DESCRIPTION_CHECKER)
+    set(checker ${TOOLKIT_DESCRIPTION_CHECKER})
+    set(checker_target)
+  elseif(CMAKE_CROSSCOMPILING)
+    set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
+    set(checker ${host_tools}/tools/toolkit_check_descriptions)
+    if(NOT TARGET toolkit_host_tools)
+      include(ExternalProject)
+      ExternalProject_Add(toolkit_host_tools
+        SOURCE_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/host
+        BINARY_DIR ${host_tools}
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target toolkit_check_descriptions
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND ""
+        BUILD_BYPRODUCTS ${checker})
+    endif()
+    set(checker_target toolkit_host_tools)
+  else()
+    set(checker $<TARGET_FILE:toolkit_check_descriptions>)
+    set(checker_target toolkit_check_descriptions)
+  endif()
+  set(files ${ARGN})
+  list(TRANSFORM files REPLACE "^[^=]*=" "")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_descriptions.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${checker} ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${checker_target} ${checker}
+    COMMENT "Checking the window descriptions of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_descriptions_checked DEPENDS ${stamp})
+endfunction()
+# ---
+
 function(toolkit_add_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;ICON_TARGET;MANIFEST;MESSAGES;LANGUAGE;TITLE;VERSION;COPYRIGHT;SUMMARY;DESKTOP_ID;PAGE_DESCRIPTION;PAGE_ICON;FRONT_END_VARIABLE"
                         "SOURCES;LIBRARIES;DESCRIPTIONS;WAITING_FUNCTIONS")
   # Whole paths, so that a page built elsewhere can make the program again.
   set(sources)
@@ -88,6 +148,7 @@ function(toolkit_add_program target)
     list(APPEND sources ${source})
   endforeach()
   set(arg_SOURCES ${sources})
+  toolkit_check_descriptions(${target} ${arg_DESCRIPTIONS})
   if(WIN32)
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
     set(rc_text "MAINICON ICON \"${arg_ICON}\"\n")
@@ -121,6 +182,7 @@ function(toolkit_add_program target)
       add_dependencies(${target}_windows_resources ${target}_messages)
     endif()
     add_executable(${target} WIN32 ${arg_SOURCES})
+    add_dependencies(${target} ${target}_descriptions_checked)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} toolkit_platform_win32 ${target}_windows_resources)
     return()
   endif()
@@ -128,17 +190,24 @@ function(toolkit_add_program target)
   toolkit_embed_resources(${target}_descriptions ${arg_DESCRIPTIONS})
   if(EMSCRIPTEN)
     add_executable(${target} ${arg_SOURCES})
+    add_dependencies(${target} ${target}_descriptions_checked)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} ${target}_descriptions toolkit_platform_web)
     set_target_properties(${target} PROPERTIES TOOLKIT_WAITING_FUNCTIONS "${arg_WAITING_FUNCTIONS}")
     # The page says its own words from the catalogues, checked by msgfmt as
     # on the other platforms.
     set_target_properties(${target} PROPERTIES TOOLKIT_LANGUAGE "${arg_LANGUAGE}" TOOLKIT_MESSAGES "${arg_MESSAGES}")
+    # What the page says of the program: its title, description and icon.
+    if(arg_PAGE_ICON)
+      get_filename_component(arg_PAGE_ICON ${arg_PAGE_ICON} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    set_target_properties(${target} PROPERTIES TOOLKIT_TITLE "${arg_TITLE}"
+      TOOLKIT_PAGE_DESCRIPTION "${arg_PAGE_DESCRIPTION}" TOOLKIT_PAGE_ICON "${arg_PAGE_ICON}")
     if(arg_MESSAGES)
       toolkit_compile_messages(${target} ${arg_MESSAGES})
     endif()
     return()
   endif()
-  if(NOT TARGET toolkit_platform_desktop)
+  if(NOT TARGET toolkit_platform_linux)
     return()
   endif()
 
@@ -153,22 +222,25 @@ function(toolkit_add_program target)
   endif()
   toolkit_embed_resources(${target}_icon_resource MAINICON=${arg_ICON})
   add_dependencies(${target}_icon_resource ${arg_ICON_TARGET})
-  # What --help and --version say, from the program's build, so that they
-  # never disagree with its file or its package.
+  # What --help and --version say, and the variable that forces a front end,
+  # from the program's build, so that they never disagree with its file or
+  # its package.
   set(facts ${CMAKE_CURRENT_BINARY_DIR}/${target}_facts.cpp)
   file(GENERATE OUTPUT ${facts} CONTENT "#include \"program_facts.h\"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 const ProgramFacts& ThisProgram() {
   static const ProgramFacts facts{\"$<TARGET_FILE_BASE_NAME:${target}>\", \"${arg_TITLE}\", \"${arg_VERSION}\",
-                                  \"${arg_COPYRIGHT}\", \"${arg_SUMMARY}\", \"${arg_DESKTOP_ID}\"};
+                                  \"${arg_COPYRIGHT}\", \"${arg_SUMMARY}\", \"${arg_DESKTOP_ID}\",
+                                  \"${arg_FRONT_END_VARIABLE}\"};
   return facts;
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start
 ")
   add_executable(${target} ${arg_SOURCES} ${facts})
+  add_dependencies(${target} ${target}_descriptions_checked)
   target_link_libraries(${target} PRIVATE
-    ${arg_LIBRARIES} ${target}_descriptions ${target}_icon_resource toolkit_platform_desktop)
+    ${arg_LIBRARIES} ${target}_descriptions ${target}_icon_resource toolkit_platform_linux)
 endfunction()

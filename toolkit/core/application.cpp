@@ -79,8 +79,13 @@ void TApplication::Initialize() {
   // Only a program that starts the application ends this way; anything else
   // that links the toolkit (a test runner, say) keeps its own handler.
   std::set_terminate(ReportUncaughtError);
-  if (widget_set_ == nullptr) widget_set_ = CreatePlatformWidgetSet(arguments_);
-  SetRunningProgram(widget_set_->ExecutablePath());
+  if (widget_set_ == nullptr) {
+    // The platform's start records the running program itself, before it
+    // can write a line.
+    widget_set_ = StartPlatform(arguments_);
+  } else {
+    SetRunningProgram(widget_set_->ExecutablePath());
+  }
 }
 
 void TApplication::RegisterForm(TForm& form) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -127,6 +128,15 @@ void EndOnError(std::string_view message, int status) {
   // the windows must go before it does.
   FinalizeApplication();
   std::exit(status);
+}
+
+void EndWithAnswer(std::string_view text) {
+  RestoreEverything(0);
+  const std::string console = ConsoleText(text);
+  const bool written = std::fputs(console.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  if (!written) EndOnError(Tr("cannot write to standard output"));
+  FinalizeApplication();
+  std::exit(0);
 }
 
 void EndAtOnce(std::string_view message) {

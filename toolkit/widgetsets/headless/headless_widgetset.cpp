@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"

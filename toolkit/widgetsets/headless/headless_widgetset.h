@@ -44,16 +44,16 @@ class HeadlessWidgetSet : public WidgetSet {
   // real widget set, it hands every input to the core, which decides whether
   // the control may take it; naming a window or control that does not exist
   // is a mistake in the test (std::invalid_argument).
-  HeadlessWidgetSet& Choose(const std::string& form, int index, const std::string& group = "RadioGroup1");
-  HeadlessWidgetSet& Click(const std::string& form, const std::string& button = "Button1");
+  HeadlessWidgetSet& Choose(const std::string& form, int index, const std::string& group);
+  HeadlessWidgetSet& Click(const std::string& form, const std::string& button);
   HeadlessWidgetSet& CloseWindow(const std::string& form);
   HeadlessWidgetSet& Dismiss(Dismissal how = Dismissal::Ok);
   // Runs a check at this point of the script.
   HeadlessWidgetSet& Then(std::function<void()> step);
   bool ScriptDone() const { return script_.empty(); }
 
-  // What happened, one line per event: "show Form2", "hide Form1",
-  // "click Form1.Button1", "notice Korrekt", "dismiss ok", "ignored: ...".
+  // What happened, one line per event: "show SecondWindow", "hide MainWindow",
+  // "click MainWindow.OkButton", "notice Done", "dismiss ok", "ignored: ...".
   const std::vector<std::string>& Journal() const { return journal_; }
   const std::vector<Notice>& Notices() const { return notices_; }
   bool NoticeOpen() const { return notice_open_; }
@@ -61,11 +61,11 @@ class HeadlessWidgetSet : public WidgetSet {
   std::function<void(const Notice&)> OnNotice;
 
   // The calls the core makes on the peers from now on, one line each, named
-  // for the change: "Button1.CaptionChanged", "RadioGroup1.ItemsChanged" (the
+  // for the change: "OkButton.CaptionChanged", "Answers.ItemsChanged" (the
   // journal keeps what a player sees, this what the core told the native
   // side). PeerCallValues has the same lines with the value each call
-  // carried: "Button1.CaptionChanged 'Weiter'", "Form1.VisibleChanged true",
-  // "Button1.BoundsChanged 10,20 90x30", "RadioGroup1.ItemsChanged 'ja'
+  // carried: "OkButton.CaptionChanged 'Weiter'", "MainWindow.VisibleChanged
+  // true", "OkButton.BoundsChanged 10,20 90x30", "Answers.ItemsChanged 'ja'
   // 'nein' chosen -1".
   void RecordPeerCalls();
   const std::vector<std::string>& PeerCalls() const { return peer_calls_; }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "qt_platform_failure.h"
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/platform/program_end.h"
 #include "toolkit/platform/translation.h"
 

@@ -18,7 +18,7 @@
 #include "qt_notice_box.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/platform/translation.h"
 
 namespace toolkit::qt {

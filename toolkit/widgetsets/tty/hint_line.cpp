@@ -61,7 +61,7 @@ std::wstring WindowHint(const ControlView* focused, bool clipped, int width) {
 // at all; a terminal too narrow for every hint leaves some out.
 KeyHint NextControlHint() { return {WideText(Tr("Tab: next")), HintNeed::kLess}; }
 
-// Closing ranks last: Ctrl+C ends a terminal program as well, and the quiz
+// Closing ranks last: Ctrl+C ends a terminal program as well, and a program
 // comes to its end without it.
 KeyHint CloseWindowHint() { return {WideText(Tr("Ctrl+W: close window")), HintNeed::kLeast}; }
 

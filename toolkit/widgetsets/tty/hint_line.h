@@ -18,7 +18,7 @@ enum class HintNeed {
   kLeast,  // a way out that the player has otherwise too
   kLess,   // a way on that a click, or a guess, also finds
   kMore,   // a key that a player guesses, but is told better
-  kMost,   // a key that no player guesses and the quiz cannot be played without
+  kMost,   // a key that no player guesses and the program cannot be used without
 };
 
 struct KeyHint {

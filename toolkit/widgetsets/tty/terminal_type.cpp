@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
@@ -21,7 +21,7 @@ void RequireCursorAddressing() {
   const bool usable = can_move && tigetflag("gn") <= 0 && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   if (usable) return;
-  RefuseTerminalType(Tr("cannot place the cursor on the screen; run the quiz in a terminal emulator such as xterm, "
+  RefuseTerminalType(Tr("cannot place the cursor on the screen; run the program in a terminal emulator such as xterm, "
                         "or set TERM to your terminal's type (for example xterm-256color)"));
 }
 

@@ -9,25 +9,25 @@
 
 // The page's side of each call is the function of page/widgets.js it names.
 // Texts cross as zero-terminated UTF-8.
-EM_ASYNC_JS(int, quiz_next_event, (int* element, int* argument), {
-  const event = await QuizWidgets.nextEvent();
+EM_ASYNC_JS(int, page_next_event, (int* element, int* argument), {
+  const event = await PageWidgets.nextEvent();
   HEAP32[element >> 2] = event.element;
   HEAP32[argument >> 2] = event.argument;
   return event.kind;
 });
-EM_JS(void, quiz_remove, (int id), { QuizWidgets.remove(id); });
-EM_ASYNC_JS(void, quiz_show_notice, (const char* title, const char* text), {
-  await QuizWidgets.showNotice(UTF8ToString(title), UTF8ToString(text));
+EM_JS(void, page_remove, (int id), { PageWidgets.remove(id); });
+EM_ASYNC_JS(void, page_show_notice, (const char* title, const char* text), {
+  await PageWidgets.showNotice(UTF8ToString(title), UTF8ToString(text));
 });
-EM_JS(void, quiz_show_fatal_error, (const char* title, const char* message), {
-  QuizWidgets.showFatalError(UTF8ToString(title), UTF8ToString(message));
+EM_JS(void, page_show_fatal_error, (const char* title, const char* message), {
+  PageWidgets.showFatalError(UTF8ToString(title), UTF8ToString(message));
 });
-EM_JS(void, quiz_measure_text, (const char* text, int* width, int* height), {
-  const size = QuizWidgets.measureText(UTF8ToString(text));
+EM_JS(void, page_measure_text, (const char* text, int* width, int* height), {
+  const size = PageWidgets.measureText(UTF8ToString(text));
   HEAP32[width >> 2] = size.width;
   HEAP32[height >> 2] = size.height;
 });
-EM_JS(char*, quiz_program_url, (), {
+EM_JS(char*, page_program_url, (), {
   const url = new URL(Module['thisProgram'], document.baseURI).href;
   const size = lengthBytesUTF8(url) + 1;
   const buffer = _malloc(size);
@@ -41,7 +41,7 @@ PagePeer::PagePeer(WebWidgetSet& widgets, const TControl& control)
     : widgets_(widgets), element_(widgets.Register(*this)), entry_(widgets.peers_of_controls_, control, *this) {}
 
 PagePeer::~PagePeer() {
-  quiz_remove(element_);
+  page_remove(element_);
   widgets_.Unregister(element_);
 }
 
@@ -54,7 +54,7 @@ int WebWidgetSet::Register(PagePeer& peer) {
 void WebWidgetSet::Unregister(int element) { peers_.erase(element); }
 
 std::string WebWidgetSet::ExecutablePath() const {
-  const std::unique_ptr<char, decltype(&std::free)> url(quiz_program_url(), &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> url(page_program_url(), &std::free);
   return url.get();
 }
 
@@ -79,7 +79,7 @@ std::unique_ptr<RadioGroupPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& 
 void WebWidgetSet::RunLoop() {
   while (!quit_) {
     PageEvent event{};
-    event.kind = static_cast<PageEvent::Kind>(quiz_next_event(&event.element, &event.argument));
+    event.kind = static_cast<PageEvent::Kind>(page_next_event(&event.element, &event.argument));
     // Input for an element whose control is gone has nobody to reach.
     if (const auto peer = peers_.find(event.element); peer != peers_.end()) peer->second->Deliver(event);
   }
@@ -87,17 +87,17 @@ void WebWidgetSet::RunLoop() {
 
 // The page's notice covers every window; which owns it changes nothing.
 void WebWidgetSet::ShowMessage(const TForm* /*owner*/, std::string_view title, std::string_view text) {
-  quiz_show_notice(std::string(title).c_str(), std::string(text).c_str());
+  page_show_notice(std::string(title).c_str(), std::string(text).c_str());
 }
 
 TSize WebWidgetSet::MeasureText(std::string_view text) const {
   TSize size;
-  quiz_measure_text(std::string(text).c_str(), &size.width, &size.height);
+  page_measure_text(std::string(text).c_str(), &size.width, &size.height);
   return size;
 }
 
 void WebWidgetSet::ReportFatalError(std::string_view title, std::string_view message) {
-  quiz_show_fatal_error(std::string(title).c_str(), std::string(message).c_str());
+  page_show_fatal_error(std::string(title).c_str(), std::string(message).c_str());
 }
 
 }  // namespace toolkit::web

@@ -1,6 +1,7 @@
 // The toolkit's platform side (widget sets, the core, tests): not meant for programs.
-// How the program ends when it cannot go on: a fatal error, a lost display or
-// an ending signal. Every widget set reports these here and nowhere else;
+// How the program ends when it cannot go on (a fatal error, a lost display or
+// an ending signal) or when its start has answered without a window (--help).
+// Every widget set and start reports these here and nowhere else;
 // this alone writes the line (WriteFatalError's form), puts back what the
 // program changed outside itself (the terminal's settings) and picks the
 // status.
@@ -41,6 +42,13 @@ class EndRestorer {
   // in time (a terminal whose output is stopped, say).
   virtual void RestoreAtOnce() = 0;
 };
+
+// The program was asked for something it answers without a window (its
+// help, its version): `text` goes to standard output and the process exits
+// with status 0 once it is written and flushed. Output that cannot be
+// written (a full disk, a closed pipe) ends as an error, as with every GNU
+// program.
+[[noreturn]] void EndWithAnswer(std::string_view text);
 
 // The program cannot go on: what is registered is put back, the line is
 // written, the windows are released and the process exits with `status`.

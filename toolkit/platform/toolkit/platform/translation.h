@@ -1,8 +1,8 @@
 // The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // The program's own words in the player's language: the toolkit's key hints,
-// notes, error lines and help. The quiz's texts (captions, questions,
-// answers, the notices' texts) never pass through here: the windows and the
-// handlers give them exactly as they are.
+// notes, error lines and help. The texts of the program written on the
+// toolkit (captions, questions, answers, the notices' texts) never pass
+// through here: its windows and handlers give them exactly as they are.
 //
 // The sentences are written in English in the code, marked with Tr() so that
 // xgettext finds them; a platform names the catalogue that translates them.

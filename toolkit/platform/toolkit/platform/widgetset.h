@@ -150,10 +150,14 @@ class WidgetSet : public TextMeasurer {
   }
 };
 
-// Made by the platform this program was built for (linked in per target).
-// `arguments` are those the program was started with, after its name: a
-// platform may have options of its own (the Linux program's --help and Qt's
-// options); the others ignore them.
-std::unique_ptr<WidgetSet> CreatePlatformWidgetSet(const std::vector<std::string>& arguments);
+// The start of the platform this program was built for (linked in per
+// target), which Application->Initialize() runs: it records the running
+// program (SetRunningProgram in toolkit/platform/program_end.h) before anything else,
+// so that every line it writes names the program, and returns the widget set
+// to run on. `arguments` are those the program was started with, after its
+// name: a platform may have options of its own (the Linux program reads its
+// command line before any widget set is made, toolkit/start/linux/); the
+// others ignore them.
+std::unique_ptr<WidgetSet> StartPlatform(const std::vector<std::string>& arguments);
 
 }  // namespace toolkit

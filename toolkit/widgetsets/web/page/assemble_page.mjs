@@ -1,4 +1,4 @@
-// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE
+// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE TITLE [DESCRIPTION]
 // Writes a program's page twice from the same template (PAGE_DIR/index.html):
 // SITE_INDEX for the served folder, beside the page's style sheet
 // (page.css) and head script (page.js), which it writes too, and the
@@ -9,16 +9,18 @@
 // first window's markup, as the program's own script makes it
 // (write_first_window.mjs), so that the browser paints it before any script
 // runs. The page's own words come from WORDS (page_words.mjs); the program's
-// texts are in LANGUAGE.
+// texts are in LANGUAGE. The page is titled TITLE, and DESCRIPTION (in
+// LANGUAGE) says what the program is, where it has a description.
 import {createHash} from 'node:crypto';
 import {readFile, writeFile} from 'node:fs/promises';
 import {basename, dirname, join} from 'node:path';
 
 import {writeFirstWindow} from './write_first_window.mjs';
 
-const [pageDir, programScript, iconFile, siteIndex, singleFile, wordsFile, programLanguage] = process.argv.slice(2);
-if (!programLanguage || !programScript.endsWith('.js')) {
-  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE');
+const [pageDir, programScript, iconFile, siteIndex, singleFile, wordsFile, programLanguage, title, description = ''] =
+    process.argv.slice(2);
+if (!title || !programScript.endsWith('.js')) {
+  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE TITLE [DESCRIPTION]');
   process.exit(2);
 }
 // The name goes into the page's markup and scripts as it is.
@@ -27,6 +29,10 @@ if (!/^[A-Za-z0-9_][A-Za-z0-9_.-]*$/.test(program)) {
   throw new Error(`the program's name "${program}" must be letters, digits, "_", "." and "-" only`);
 }
 const programWasm = join(dirname(programScript), `${program}.wasm`);
+const singleName = basename(singleFile);
+if (!/^[A-Za-z0-9_][A-Za-z0-9_.-]*$/.test(singleName)) {
+  throw new Error(`the single file's name "${singleName}" must be letters, digits, "_", "." and "-" only`);
+}
 
 // Each piece of the template is replaced exactly once: a template that no
 // longer has it must stop the build, not ship a page without it.
@@ -49,13 +55,15 @@ function inlined(text, tag) {
 const tr = (english) => english;
 
 const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escapeAttribute = (text) => escapeHtml(text).replace(/"/g, '&quot;');
 
 // `english` and its translation in each language of `words`, one paragraph
-// each.
+// each. The English one is the program's own wording where its English
+// catalogue has one (the toolkit's sentence says "the program").
 function sentencesInEveryLanguage(words, english) {
-  const sentences = [['en', english]];
+  const sentences = [['en', (words.en && words.en[english]) || english]];
   for (const language of Object.keys(words).sort()) {
-    if (words[language][english]) sentences.push([language, words[language][english]]);
+    if (language !== 'en' && words[language][english]) sentences.push([language, words[language][english]]);
   }
   return sentences.map(([language, text]) => `<p lang="${language}">${escapeHtml(text)}</p>`).join('\n');
 }
@@ -63,7 +71,7 @@ function sentencesInEveryLanguage(words, english) {
 // Without scripts the page cannot know the browser's languages: it says
 // why it cannot start in English and in each language it has.
 function noScriptSentences(words) {
-  return sentencesInEveryLanguage(words, tr('The quiz cannot start because JavaScript is switched off in this browser: ' +
+  return sentencesInEveryLanguage(words, tr('The program cannot start because JavaScript is switched off in this browser: ' +
                                             'please switch it on for this page and reload it.'));
 }
 
@@ -72,9 +80,9 @@ function noScriptSentences(words) {
 // page's scripts most likely did not either: the page says why in every
 // language it has, as without scripts. Its style sheet hides this.
 function incompleteSentences(words) {
-  return sentencesInEveryLanguage(words, tr('The quiz cannot start because some of its files did not arrive: ' +
+  return sentencesInEveryLanguage(words, tr('The program cannot start because some of its files did not arrive: ' +
       'if the address of the page does not end in "/", add one and reload the page; ' +
-      'otherwise whoever looks after the page must upload all the files of the quiz folder.'));
+      'otherwise whoever looks after the page must upload all the files of its folder.'));
 }
 
 // The base64 SHA-256 of an inline script or style sheet, by which a policy
@@ -100,7 +108,7 @@ const oneColumn = await read(join(pageDir, 'one_column.css'));
 const firstWindow = await writeFirstWindow(words, join(pageDir, 'load.js'), programScript, programWasm, oneColumn);
 const [template, loader, style, script, wasm, icon] = await Promise.all([
   read(join(pageDir, 'index.html')), read(join(pageDir, 'load.js')),
-  read(join(pageDir, 'quiz.css')), read(programScript), readFile(programWasm), readFile(iconFile),
+  read(join(pageDir, 'page_style.css')), read(programScript), readFile(programWasm), readFile(iconFile),
 ]);
 
 const pageWords = JSON.parse(words);
@@ -108,8 +116,8 @@ const pageWords = JSON.parse(words);
 // written window's rules; its head script (its words, load.js) and the
 // start of getting the program, `getProgram`.
 const sheet = `${style.trimEnd()}\n${oneColumn.trimEnd()}\n${firstWindow.style}\n`;
-const headScript = (getProgram) => `var quizWords = ${words.trim()};\n${loader.trimEnd()}\n` +
-    `// The program is fetched and compiled while the rest of the page loads.\nvar quizProgram = ${getProgram};\n`;
+const headScript = (getProgram) => `var pageSentences = ${words.trim()};\n${loader.trimEnd()}\n` +
+    `// The program is fetched and compiled while the rest of the page loads.\nvar pageProgram = ${getProgram};\n`;
 
 function pageWith({policy, pageStyle, pageScript, programTag}) {
   let page = replaceOnce(template, '@CONTENT_SECURITY_POLICY@', policy);
@@ -117,6 +125,9 @@ function pageWith({policy, pageStyle, pageScript, programTag}) {
   page = replaceOnce(page, '@PAGE_SCRIPT@', pageScript);
   page = replaceOnce(page, '@PROGRAM_SCRIPT@', programTag);
   page = replaceOnce(page, '@PROGRAM_LANGUAGE@', escapeHtml(programLanguage));
+  page = replaceOnce(page, '@PAGE_TITLE@', escapeHtml(title));
+  page = replaceOnce(page, '@PAGE_DESCRIPTION@\n', description === '' ? '' :
+      `<meta name="description" lang="${escapeAttribute(programLanguage)}" content="${escapeAttribute(description)}">\n`);
   page = replaceOnce(page, '@PAGE_INCOMPLETE@', incompleteSentences(pageWords));
   page = replaceOnce(page, '@FIRST_WINDOW@', firstWindow.markup.trimEnd());
   return replaceOnce(page, '@NO_SCRIPT@', noScriptSentences(pageWords));
@@ -128,7 +139,7 @@ function pageWith({policy, pageStyle, pageScript, programTag}) {
 // for and the body, whose first presses it hears.
 const siteFolder = dirname(siteIndex);
 await writeFile(join(siteFolder, 'page.css'), sheet);
-await writeFile(join(siteFolder, 'page.js'), headScript(`quizLoad.fromServer('${program}')`));
+await writeFile(join(siteFolder, 'page.js'), headScript(`pageLoad.fromServer('${program}', '${singleName}')`));
 await writeFile(siteIndex, pageWith({
   policy: servedPolicy(),
   pageStyle: '<link rel="stylesheet" href="page.css">',
@@ -139,9 +150,9 @@ await writeFile(siteIndex, pageWith({
 // The single file: everything inside, the program's script last, as inline
 // scripts cannot wait for the page.
 const singleStyle = inlined(sheet, 'style');
-const singleHead = inlined(headScript(`quizLoad.fromText('${program}', '${wasm.toString('base64')}')`), 'script');
+const singleHead = inlined(headScript(`pageLoad.fromText('${program}', '${wasm.toString('base64')}')`), 'script');
 const singleProgram = `\n${inlined(script, 'script')}`;
-const singleArrived = `quizLoad.scriptArrived('${basename(singleFile)}');`;
+const singleArrived = `pageLoad.scriptArrived('${singleName}');`;
 let single = pageWith({
   policy: singleFilePolicy([singleHead, singleProgram, singleArrived], [singleStyle]),
   pageStyle: `<style>${singleStyle}</style>`,

@@ -1,22 +1,23 @@
 // Written into the page's head, ahead of everything else: starts getting the
-// program's WebAssembly, and says in one sentence why the quiz cannot start
+// program's WebAssembly, and says in one sentence why the program cannot start
 // when something it needs is missing, damaged or blocked. The browser's own
 // words go to the console only. Plain old JavaScript, so that even a browser
-// too old for the quiz can still say that it is.
+// too old for the program can still say that it is.
 //
 // The page's own words (these sentences, the close control's name) are in
 // the first language of the browser's list that the page has, English where
-// it has none; `quizWords` (the build's, from the program's catalogues) holds
+// it has none; `pageSentences` (the build's, from the program's catalogues) holds
 // their translations. The program's own texts keep their language.
-var quizLoad = (function () {
+var pageLoad = (function () {
   var language = chosenLanguage();
-  var translations = quizWords[language] || {};
+  var translations = pageSentences[language] || {};
   document.documentElement.lang = language;
-  // The program's two files, named after it (fromServer, fromText).
-  var program = {script: '', wasm: ''};
+  // The program's two files, named after it (fromServer, fromText), and the
+  // page that holds them all in one file.
+  var program = {script: '', wasm: '', singleFile: ''};
 
-  function programNamed(name) {
-    program = {script: name + '.js', wasm: name + '.wasm'};
+  function programNamed(name, singleFile) {
+    program = {script: name + '.js', wasm: name + '.wasm', singleFile: singleFile || ''};
   }
 
   function chosenLanguage() {
@@ -24,13 +25,14 @@ var quizLoad = (function () {
     var wanted = browser.languages && browser.languages.length ? browser.languages : [browser.language];
     for (var index = 0; index < wanted.length; ++index) {
       var primary = String(wanted[index] || '').toLowerCase().split('-')[0];
-      if (primary === 'en' || Object.prototype.hasOwnProperty.call(quizWords, primary)) return primary;
+      if (primary === 'en' || Object.prototype.hasOwnProperty.call(pageSentences, primary)) return primary;
     }
     return 'en';
   }
 
   // An English sentence in the page's language; the sentence itself where
-  // it has no translation.
+  // it has no translation. The sentences speak of "the program": a program's
+  // English catalogue may say them with its own name.
   function tr(english) {
     var translated = translations[english];
     return typeof translated === 'string' && translated !== '' ? translated : english;
@@ -57,7 +59,7 @@ var quizLoad = (function () {
 
   var ended = false;
 
-  // What the player reads in place of the quiz: every other element of the
+  // What the player reads in place of the program: every other element of the
   // page (a window made before, a notice) goes, so that nothing overlaps it.
   // `asHeading`: the sentence is what the page is about now (the program
   // ended), its level-one heading.
@@ -99,12 +101,12 @@ var quizLoad = (function () {
 
   function missing(file, status) {
     // TRANSLATORS: a file's name, then the web server's error number.
-    cannotStart(fill(tr('The quiz cannot start because the file %s is missing on the web server (error %s): ' +
-                        'whoever looks after the page must upload all the files of the quiz folder.'), file, status));
+    cannotStart(fill(tr('The program cannot start because the file %s is missing on the web server (error %s): ' +
+                        'whoever looks after the page must upload all the files of its folder.'), file, status));
   }
 
   function damaged(file, browserWords) {
-    cannotStart(fill(tr('The quiz cannot start because the file %s is damaged or incomplete: ' +
+    cannotStart(fill(tr('The program cannot start because the file %s is damaged or incomplete: ' +
                         'whoever looks after the page must upload it again, unchanged, from the package.'), file),
                 browserWords);
   }
@@ -113,11 +115,11 @@ var quizLoad = (function () {
     if (location.protocol === 'file:') {
       // TRANSLATORS: the names of the page's two files, the one opened and
       // the one to open instead.
-      cannotStart(fill(tr('The quiz cannot start because %s was opened straight from the disk: ' +
+      cannotStart(fill(tr('The program cannot start because %s was opened straight from the disk: ' +
                           'please open %s from the package, or put the folder on a web server.'),
-                       'index.html', 'quiz.html'), browserWords);
+                       'index.html', program.singleFile), browserWords);
     } else {
-      cannotStart(fill(tr('The quiz cannot start because the browser could not load the file %s: please check ' +
+      cannotStart(fill(tr('The program cannot start because the browser could not load the file %s: please check ' +
                           'the Internet connection and whether a content blocker blocks the page, then reload it.'),
                        file), browserWords);
     }
@@ -128,11 +130,11 @@ var quizLoad = (function () {
     var words = String(error && error.message || error);
     // Chromium names the policy; Firefox says a call was "blocked by CSP".
     if (/Content Security Policy|\bCSP\b|unsafe-eval|Refused to compile/i.test(words)) {
-      cannotStart(tr("The quiz cannot start because the site's security rules forbid WebAssembly: " +
+      cannotStart(tr("The program cannot start because the site's security rules forbid WebAssembly: " +
                      "whoever looks after the page must allow 'wasm-unsafe-eval' in its Content-Security-Policy."),
                   words);
     } else if (error instanceof WebAssembly.LinkError) {
-      cannotStart(fill(tr('The quiz cannot start because %s and %s do not belong together: ' +
+      cannotStart(fill(tr('The program cannot start because %s and %s do not belong together: ' +
                           'whoever looks after the page must upload both from the same package.'),
                        program.script, program.wasm), words);
     } else {
@@ -148,9 +150,10 @@ var quizLoad = (function () {
 
   // The served folder: the program `name`'s WebAssembly, compiled while it
   // streams in where the server says what it is (application/wasm), from its
-  // bytes where the server does not.
-  function fromServer(name) {
-    programNamed(name);
+  // bytes where the server does not. `singleFile` is the page that plays
+  // when opened from the disk.
+  function fromServer(name, singleFile) {
+    programNamed(name, singleFile);
     if (ended) return null;
     var file = program.wasm;
     return fetch(file).then(function (response) {
@@ -213,9 +216,9 @@ var quizLoad = (function () {
   // player gets the sentence the page shows without it (assemble_page.mjs),
   // in their language alone.
   function styleSheetFailed() {
-    cannotStart(tr('The quiz cannot start because some of its files did not arrive: ' +
+    cannotStart(tr('The program cannot start because some of its files did not arrive: ' +
                    'if the address of the page does not end in "/", add one and reload the page; ' +
-                   'otherwise whoever looks after the page must upload all the files of the quiz folder.'));
+                   'otherwise whoever looks after the page must upload all the files of its folder.'));
   }
 
   // The program stopped while it ran; reloading starts it afresh.
@@ -223,7 +226,7 @@ var quizLoad = (function () {
     if (ended) return;
     ended = true;
     console.error(String(browserWords));
-    say(tr('The quiz stopped because of an internal error: please reload the page.'), true);
+    say(tr('The program stopped because of an internal error: please reload the page.'), true);
   }
 
   function programEnded() {
@@ -257,7 +260,7 @@ var quizLoad = (function () {
 
   // The program's lengths are pixels of a page at the browser's usual font
   // size (16 pixels). The page sizes them in rem (the unit --unit of
-  // quiz.css, 1/16 rem), so that a player who set a larger default font gets
+  // page_style.css, 1/16 rem), so that a player who set a larger default font gets
   // larger windows as well as larger text, and the stored layout holds
   // exactly at the usual size. Where the player's settings make text larger
   // still (a minimum font size, wider text spacing), the unit grows by
@@ -303,7 +306,7 @@ var quizLoad = (function () {
     box.style.top = place.top + 'px';
   }
 
-  // What a window adds around its client area (quiz.css): a border of one
+  // What a window adds around its client area (page_style.css): a border of one
   // pixel each side, and above it a title bar of 2 rem (32 units) with a
   // border of one pixel below.
   var kFrameUnits = {width: 2, height: 2 + 33};
@@ -324,7 +327,7 @@ var quizLoad = (function () {
   // A window keeps its stored layout wherever all of it fits the page, as
   // near its stored place `place` as the page allows. Where it does not
   // fit, it spans the page's width and its controls stand in one column,
-  // sized for fingers and for eyes that zoomed in (quiz.css, .one-column);
+  // sized for fingers and for eyes that zoomed in (page_style.css, .one-column);
   // the page scrolls down to the rest. Nothing is scaled down, so zooming in
   // enlarges text. Nothing is measured: the browser works it all out.
   function placeWindow(node, place, size) {
@@ -361,7 +364,7 @@ var quizLoad = (function () {
   // cannot be played (Chromium fires no error for it, only this).
   document.addEventListener('securitypolicyviolation', function (event) {
     if (/^style-src/.test(event.effectiveDirective) && /^https?:|^file:/.test(event.blockedURI)) {
-      cannotStart(tr("The quiz cannot start because the site's security rules forbid its style sheet: " +
+      cannotStart(tr("The program cannot start because the site's security rules forbid its style sheet: " +
                      "whoever looks after the page must allow style-src 'self' in its Content-Security-Policy."),
                   event.effectiveDirective + ' refused ' + event.blockedURI);
     }
@@ -371,7 +374,7 @@ var quizLoad = (function () {
   }, true);
 
   if (typeof WebAssembly !== 'object' || typeof fetch !== 'function' || typeof Promise !== 'function') {
-    cannotStart(tr('The quiz cannot start because this browser does not run WebAssembly: ' +
+    cannotStart(tr('The program cannot start because this browser does not run WebAssembly: ' +
                    'please open it in a current Firefox, Chrome, Edge or Safari.'));
   }
 

@@ -4,23 +4,23 @@
 /** @externs */
 
 /** @type {!Promise<!WebAssembly.Module>} */
-var quizProgram;
+var pageProgram;
 
-var quizLoad = {};
-quizLoad.takeEarlyActions = function() {};
-quizLoad.nameCloseControl = function(control) {};
-quizLoad.pageSize = function() {};
-quizLoad.keptOnPage = function() {};
-quizLoad.moveTo = function() {};
-quizLoad.length = function() {};
-quizLoad.placeWindow = function(node, place, size) {};
-quizLoad.grow = function(needed) {};
-quizLoad.pixelsPerUnit = function() {};
-quizLoad.cannotPlay = function() {};
-quizLoad.programEnded = function() {};
-quizLoad.programFailed = function(reason) {};
-quizLoad.wasmFailed = function(error) {};
-quizLoad.scriptEnds = function() {};
+var pageLoad = {};
+pageLoad.takeEarlyActions = function() {};
+pageLoad.nameCloseControl = function(control) {};
+pageLoad.pageSize = function() {};
+pageLoad.keptOnPage = function() {};
+pageLoad.moveTo = function() {};
+pageLoad.length = function() {};
+pageLoad.placeWindow = function(node, place, size) {};
+pageLoad.grow = function(needed) {};
+pageLoad.pixelsPerUnit = function() {};
+pageLoad.cannotPlay = function() {};
+pageLoad.programEnded = function() {};
+pageLoad.programFailed = function(reason) {};
+pageLoad.wasmFailed = function(error) {};
+pageLoad.scriptEnds = function() {};
 
 // Browser functions newer than the optimiser's own list of them.
 /** @return {boolean} */

@@ -1,3 +1,3 @@
 // Appended after everything else in the program's script: tells the page that
 // the whole script arrived and ran (load.js).
-quizLoad.scriptEnds();
+pageLoad.scriptEnds();

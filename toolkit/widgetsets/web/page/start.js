@@ -2,17 +2,17 @@
 // program in the page as a C run-time would, main() without arguments, then
 // exit() with what main returned, which releases the windows and ends the
 // program. What the page says when the program cannot start, stops or ends
-// is quizLoad's (load.js, in the page's head).
-const QuizPage = {
+// is pageLoad's (load.js, in the page's head).
+const PageStart = {
   programShown() {
     document.getElementById('status').hidden = true;
   },
   ended(status) {
-    if (status === 0) quizLoad.programEnded();
-    else quizLoad.programFailed(`exit status ${status}`);
+    if (status === 0) pageLoad.programEnded();
+    else pageLoad.programFailed(`exit status ${status}`);
   },
   failed(reason) {
-    quizLoad.programFailed(reason);
+    pageLoad.programFailed(reason);
   },
 };
 
@@ -23,23 +23,23 @@ Object.assign(Module, {
   // The page's head started compiling the WebAssembly before this script
   // arrived, and has told the player already if that failed.
   'instantiateWasm'(imports, receiveInstance) {
-    quizProgram
+    pageProgram
       .then((module) => WebAssembly.instantiate(module, imports))
       .then((instance) => receiveInstance(instance))
-      .catch((error) => quizLoad.wasmFailed(error));
+      .catch((error) => pageLoad.wasmFailed(error));
     return {};
   },
   'onRuntimeInitialized'() {
-    // The page already told the player why the quiz cannot start (its style
+    // The page already told the player why the program cannot start (its style
     // sheet refused, say): the program stays out of the way.
-    if (quizLoad.cannotPlay()) return;
+    if (pageLoad.cannotPlay()) return;
     Module['ccall']('main', 'number', [], [], {async: true})
       .then((status) => Module['_exit'](status))
       .catch((error) => {
         // exit() leaves by throwing; only other errors are failures.
-        if (!error || error.name !== 'ExitStatus') QuizPage.failed(String(error));
+        if (!error || error.name !== 'ExitStatus') PageStart.failed(String(error));
       });
   },
-  'onExit': QuizPage.ended,
-  'onAbort': (reason) => QuizPage.failed(String(reason)),
+  'onExit': PageStart.ended,
+  'onAbort': (reason) => PageStart.failed(String(reason)),
 });

@@ -11,7 +11,7 @@
 // its number instead of making a new one, as server-written pages are
 // hydrated: nothing is removed or painted again, and the answer chosen, the
 // focus and the presses made there before the program ran stay done.
-const QuizWidgets = (() => {
+const PageWidgets = (() => {
   const kEvent = {click: 1, choose: 2, closeRequest: 3};
   const elements = new Map();
   const windows = new Set();
@@ -40,7 +40,7 @@ const QuizWidgets = (() => {
 
   // Every element a peer makes carries its number, so that the program finds
   // it again in a page written with it.
-  const elementId = (id) => `quiz-${id}`;
+  const elementId = (id) => `page-${id}`;
 
   // --- the written window ----------------------------------------------------
 
@@ -77,14 +77,14 @@ const QuizWidgets = (() => {
   function finishTakeOver(record) {
     const node = record.node;
     if (!node.hasAttribute('data-written')) return;
-    for (const part of node.querySelectorAll('[id^="quiz-"]:not([id^="quiz-caption-"]), .answer')) {
+    for (const part of node.querySelectorAll('[id^="page-"]:not([id^="page-caption-"]), .answer')) {
       if (!owners.has(part) && part.isConnected) {
         staleWrittenWindow(`the program has no ${part.id || part.className} "${part.textContent}"`);
         part.remove();
       }
     }
     node.removeAttribute('data-written');
-    for (const target of quizLoad.takeEarlyActions()) deliverEarly(target);
+    for (const target of pageLoad.takeEarlyActions()) deliverEarly(target);
   }
 
   function deliverEarly(target) {
@@ -119,7 +119,7 @@ const QuizWidgets = (() => {
   function closeControl(onClose) {
     const close = make('button', 'close');
     close.type = 'button';
-    quizLoad.nameCloseControl(close);
+    pageLoad.nameCloseControl(close);
     close.addEventListener('click', onClose);
     return close;
   }
@@ -127,7 +127,7 @@ const QuizWidgets = (() => {
   function titleBar(id, caption, onClose) {
     const bar = make('div', 'title-bar');
     const text = make('span', 'caption', caption);
-    text.id = `quiz-caption-${id}`;
+    text.id = `page-caption-${id}`;
     const close = closeControl(onClose);
     bar.append(text, close);
     return {bar, text, close};
@@ -138,7 +138,7 @@ const QuizWidgets = (() => {
     const close = bar.querySelector('.close');
     // The page's head names it once the page is parsed, which may be after
     // the program has taken it over.
-    quizLoad.nameCloseControl(close);
+    pageLoad.nameCloseControl(close);
     close.addEventListener('click', onClose);
     return {bar, text: bar.querySelector('.caption'), close};
   }
@@ -147,7 +147,7 @@ const QuizWidgets = (() => {
 
   // Placing boxes on the page is the page head's (load.js), which places
   // the written window before any other script runs.
-  const {pageSize, keptOnPage, moveTo, length} = quizLoad;
+  const {pageSize, keptOnPage, moveTo, length} = pageLoad;
 
   // Dragging the title bar moves the box (a window or the notice) within the
   // page, by mouse, pen or finger; `moved` hears each place it reaches.
@@ -177,7 +177,7 @@ const QuizWidgets = (() => {
   }
 
   function placeWindow(record) {
-    quizLoad.placeWindow(record.node, record.place, record.size);
+    pageLoad.placeWindow(record.node, record.place, record.size);
   }
 
   function placeAllWindows() {
@@ -222,7 +222,7 @@ const QuizWidgets = (() => {
     for (let step = 0; step < kGrowthSteps; ++step) {
       const needed = growthNeeded(record.node);
       if (needed === 1) return;
-      quizLoad.grow(needed);
+      pageLoad.grow(needed);
       placeAllWindows();
     }
   }
@@ -255,7 +255,7 @@ const QuizWidgets = (() => {
     node.addEventListener('keydown', (event) => cycleFocus(event, record));
     // The player's place for the window stands until the program moves it.
     dragToMove(titled.bar, node, (place) => {
-      const unit = quizLoad.pixelsPerUnit();
+      const unit = pageLoad.pixelsPerUnit();
       record.place = {left: place.left / unit, top: place.top / unit};
     });
     elements.set(id, record);
@@ -369,7 +369,7 @@ const QuizWidgets = (() => {
       const node = make('fieldset', 'radio-group');
       node.setAttribute('role', 'radiogroup');
       const legend = make('legend', '', caption);
-      legend.id = `quiz-caption-${id}`;
+      legend.id = `page-caption-${id}`;
       node.setAttribute('aria-labelledby', legend.id);
       node.append(legend);
       return node;
@@ -418,7 +418,7 @@ const QuizWidgets = (() => {
       label = make('label', 'answer');
       const input = make('input');
       input.type = 'radio';
-      input.name = `quiz-group-${id}`;
+      input.name = `page-group-${id}`;
       label.append(input, make('span', '', text));
       owners.set(label, id);
       const previous = record.answers[index - 1];
@@ -470,7 +470,7 @@ const QuizWidgets = (() => {
     const record = elements.get(id);
     record.node.hidden = !visible;
     if (visible) {
-      QuizPage.programShown();
+      PageStart.programShown();
       placeWindow(record);
       growToFit(record);
       finishTakeOver(record);
@@ -484,7 +484,7 @@ const QuizWidgets = (() => {
   // A label that appears or changes in a showing window (the result line)
   // is read out: screen readers follow the focus, and speak a live region
   // when its text changes, but not one that appears with its text already in
-  // it. So the page keeps one live region from the start, unseen (quiz.css),
+  // it. So the page keeps one live region from the start, unseen (page_style.css),
   // and the label's text goes into it once the program has moved the focus
   // on, so that it is heard after the window it belongs to.
   let announcement = null;
@@ -535,24 +535,24 @@ const QuizWidgets = (() => {
   }
 
   function measureText(text) {
-    let probe = document.getElementById('quiz-measure');
+    let probe = document.getElementById('page-measure');
     if (!probe) {
       probe = make('span', 'measure');
-      probe.id = 'quiz-measure';
+      probe.id = 'page-measure';
       probe.setAttribute('aria-hidden', 'true');
       desktop().append(probe);
     }
     probe.textContent = text;
     // In the program's lengths, which the page sizes in rem.
     const box = probe.getBoundingClientRect();
-    const unit = quizLoad.pixelsPerUnit();
+    const unit = pageLoad.pixelsPerUnit();
     return {width: Math.ceil(box.width / unit), height: Math.ceil(box.height / unit)};
   }
 
   // --- the notice ----------------------------------------------------------
 
   // A dismissed notice stays on the page, unseen and out of reach
-  // (quiz.css), until the player's next key or press, or for this long: a
+  // (page_style.css), until the player's next key or press, or for this long: a
   // screen reader whose focus was on its OK button follows the focus into the
   // next window only while that button still exists, and it takes its time.
   const kDismissedNoticeLingers = 3000;
@@ -582,7 +582,7 @@ const QuizWidgets = (() => {
       close.tabIndex = -1;
       dialog.setAttribute('aria-labelledby', caption.id);
       const message = make('p', 'notice-text', text);
-      message.id = 'quiz-notice-text';
+      message.id = 'page-notice-text';
       dialog.setAttribute('aria-describedby', message.id);
       const buttons = make('div', 'notice-buttons');
       const ok = make('button', '', 'OK');
@@ -637,7 +637,7 @@ const QuizWidgets = (() => {
   }
 
   function showFatalError(title, message) {
-    QuizPage.failed(`${title}: ${message}`);
+    PageStart.failed(`${title}: ${message}`);
   }
 
   // Zooming, turning a phone or resizing the browser re-places everything.

@@ -62,7 +62,7 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
     Object.defineProperty(document.documentElement, name, {value});
   }
   Object.defineProperty(document, 'activeElement', {get: () => document.body});
-  Object.defineProperty(document, 'baseURI', {value: 'https://quiz.invalid/'});
+  Object.defineProperty(document, 'baseURI', {value: 'https://page.invalid/'});
   // The viewport is wide enough for every window, and nothing is laid out:
   // the texts need no more room than the program gives them.
   window.matchMedia = () => ({matches: false});
@@ -82,11 +82,11 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
     // The page's head script (load.js) wants a browser that can fetch; the
     // program it runs here is handed over compiled.
     fetch: () => Promise.reject(new Error('nothing is fetched at build time')),
-    quizProgram: WebAssembly.compile(await readFile(programWasm)),
+    pageProgram: WebAssembly.compile(await readFile(programWasm)),
   });
-  vm.runInContext(`var quizWords = ${pageWords};`, context);
+  vm.runInContext(`var pageSentences = ${pageWords};`, context);
   vm.runInContext(await readFile(pageScript, 'utf8'), context, {filename: pageScript});
-  Object.assign(vm.runInContext('quizLoad', context), {
+  Object.assign(vm.runInContext('pageLoad', context), {
     wasmFailed: fail, programFailed: fail, programEnded: () => fail('it ended'),
   });
   // The program's script takes its settings from a Module that is there
@@ -105,7 +105,7 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
   const shown = [...document.querySelectorAll('#desktop > .window:not([hidden])')];
   if (shown.length === 0) throw new Error(`${programScript} showed no window`);
   if (focused && shown.some((node) => node.contains(focused))) focused.setAttribute('autofocus', '');
-  const load = vm.runInContext('quizLoad', context);
+  const load = vm.runInContext('pageLoad', context);
   const style = [];
   for (const node of shown) {
     if (!node.id) throw new Error(`${programScript} showed a window without its number`);

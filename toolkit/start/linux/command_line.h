@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 // Who the program is, as --help and --version name it.
 struct ProgramFacts {
   std::string name;       // the program file's name, without folders and extension
-  std::string title;      // "Quiz"
+  std::string title;      // its name for people
   std::string version;    // "1.0.0"
-  std::string copyright;  // "2026 The Quiz authors"
+  std::string copyright;  // the year and who holds it
   std::string summary;    // one line under the usage: what the program is
   std::string desktop_id;  // its desktop entry's name without ".desktop"
+  // The environment variable whose 'qt' or 'tty' forces a front end; empty
+  // where the program names none (then the surroundings alone decide).
+  std::string front_end_variable = {};
 };
 
 // The exit status of a wrong command line, as GNU programs use it.
@@ -43,4 +46,4 @@ std::string VersionText(const ProgramFacts& program);
 // One line, naming the option and pointing at --help.
 std::string UnknownOptionProblem(const ProgramFacts& program, const std::string& option);
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

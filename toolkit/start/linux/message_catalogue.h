@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 // The folder of the catalogues: TEXTDOMAINDIR where it is set, otherwise
 // share/locale beside the folder of the running program (so that /usr/bin,
@@ -30,4 +30,4 @@ std::vector<std::string> LanguagesToTry(const std::string& locale, const std::st
 // makes the toolkit's words come from the catalogue of `domain`.
 void UseGettextCatalogue(const std::string& domain);
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

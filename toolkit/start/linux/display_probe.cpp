@@ -4,23 +4,24 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string_view>
+#include <cstdlib>
+#include <memory>
 
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/platform/translation.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 namespace {
 
@@ -158,73 +159,88 @@ std::string X11ProblemWithoutName(const std::string& display_name) {
   return ProblemFromChild([&display_name] { return X11ProblemInChild(display_name); });
 }
 
-bool ConnectUnix(int descriptor, std::string_view path, bool abstract) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::size_t offset = abstract ? 1 : 0;
-  if (path.size() + offset >= sizeof(address.sun_path)) return false;
-  std::memcpy(address.sun_path + offset, path.data(), path.size());
-  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-  return connect(descriptor, reinterpret_cast<sockaddr*>(&address), length) == 0;
+// libwayland writes what it finds wrong on standard error; the probe says it
+// in its own words instead.
+void IgnoreWaylandLog(const char* /*format*/, va_list /*arguments*/) {}
+
+struct DisplayDisconnect {
+  void operator()(wl_display* display) const { wl_display_disconnect(display); }
+};
+using WaylandConnection = std::unique_ptr<wl_display, DisplayDisconnect>;
+
+// The compositor sent wl_display.error (libwayland then names the object it
+// was about), as opposed to libwayland giving up on what it read.
+bool CompositorReportedAnError(wl_display& display) {
+  if (wl_display_get_error(&display) != EPROTO) return false;
+  const wl_interface* about = nullptr;
+  wl_display_get_protocol_error(&display, &about, nullptr);
+  return about != nullptr;
 }
 
-// A Wayland message header: the object it is for, then its size in bytes
-// (upper half) and its opcode (lower half), in the machine's byte order.
-struct WaylandHeader {
-  std::uint32_t object;
-  std::uint32_t size_and_opcode;
-};
-
-constexpr std::uint32_t kDisplayObject = 1;
-constexpr std::uint32_t kSyncCallbackObject = 2;
+// The first round trip on a connection libwayland has set up, as Qt makes it
+// when it connects: wl_display.sync, answered by wl_callback.done once the
+// compositor has read it. It waits as long as it takes: the probe's child is
+// killed in time. `descriptor` is the connection's socket.
+std::string RoundTripProblem(wl_display& display, int descriptor) {
+  wl_log_set_handler_client(IgnoreWaylandLog);
+  bool answered = false;
+  static const wl_callback_listener kDone{[](void* data, wl_callback* /*callback*/, std::uint32_t /*serial*/) {
+    *static_cast<bool*>(data) = true;
+  }};
+  wl_callback* const callback = wl_display_sync(&display);
+  if (callback == nullptr) return Tr("could not be tried (out of memory)");
+  wl_callback_add_listener(callback, &kDone, &answered);
+  // Whether or not the request went out, what the other side sent counts: a
+  // server that opens with something else and hangs up at once may be gone
+  // before the request is written, its first bytes still waiting to be read.
+  static_cast<void>(wl_display_flush(&display));
+  // libwayland takes a server that speaks something else and hangs up for
+  // one that hung up without a word (it waits for the rest of what it reads
+  // as a message). Whether a message's worth of bytes came first tells them
+  // apart; it is looked at, not taken, before libwayland reads it.
+  std::array<char, 8> first{};
+  ssize_t waiting = 0;
+  do {
+    waiting = recv(descriptor, first.data(), first.size(), MSG_PEEK);
+  } while (waiting < 0 && errno == EINTR);
+  while (!answered && wl_display_dispatch(&display) >= 0) {
+  }
+  wl_callback_destroy(callback);
+  if (answered) return "";
+  if (CompositorReportedAnError(display)) return Tr("refused the connection (it reported an error)");
+  if (waiting >= static_cast<ssize_t>(first.size())) {
+    return Tr("is not a Wayland compositor (it answered with something else)");
+  }
+  return Tr("closed the connection without answering");
+}
 
 }  // namespace
 
-// The same round trip libwayland makes first: wl_display.sync, answered by
-// wl_callback.done on the new callback once the compositor has read it.
-// It waits as long as it takes: the probe's child is killed in time.
 std::string WaylandRoundTripProblem(int descriptor) {
-  const std::array<std::uint32_t, 3> sync{kDisplayObject, 12u << 16 | 0u, kSyncCallbackObject};
-  // Whether or not the request went out, what the other side sent counts: a
-  // server that greets with something else and hangs up at once may be gone
-  // before the request is written, its greeting still waiting to be read.
-  static_cast<void>(send(descriptor, sync.data(), sizeof sync, MSG_NOSIGNAL));
-  std::string received;
-  for (;;) {
-    while (received.size() >= sizeof(WaylandHeader)) {
-      WaylandHeader header{};
-      std::memcpy(&header, received.data(), sizeof header);
-      const std::uint32_t size = header.size_and_opcode >> 16;
-      const std::uint32_t opcode = header.size_and_opcode & 0xffffu;
-      const bool plausible = size >= sizeof header && size % 4 == 0 &&
-                             (header.object == kDisplayObject || header.object == kSyncCallbackObject);
-      if (!plausible) return Tr("is not a Wayland compositor (it answered with something else)");
-      if (header.object == kSyncCallbackObject && opcode == 0) return "";
-      if (header.object == kDisplayObject && opcode == 0) return Tr("refused the connection (it reported an error)");
-      if (received.size() < size) break;
-      received.erase(0, size);
-    }
-    char buffer[256];
-    const ssize_t got = recv(descriptor, buffer, sizeof buffer, 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return Tr("closed the connection without answering");
-    received.append(buffer, static_cast<std::size_t>(got));
-  }
+  const int own = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return Tr("could not be tried (out of file descriptors)");
+  // libwayland owns the copy from here on, and closes it.
+  const WaylandConnection display(wl_display_connect_to_fd(own));
+  if (display == nullptr) return Tr("could not be tried (out of memory)");
+  return RoundTripProblem(*display, own);
 }
 
 namespace {
 
 // Runs in the probe's child, which is killed if the compositor never answers.
+// libwayland finds the socket as it will for Qt: WAYLAND_DISPLAY's name in
+// XDG_RUNTIME_DIR, or the path it gives.
 std::string WaylandProblemInChild(const std::string& display_name) {
-  std::string path = display_name;
-  if (path.empty() || path.front() != '/') {
-    const std::string runtime_dir = Environment("XDG_RUNTIME_DIR");
-    if (runtime_dir.empty()) return Tr("cannot be found (XDG_RUNTIME_DIR is not set)");
-    path = runtime_dir + "/" + display_name;
+  if (display_name.empty() || display_name.front() != '/') {
+    if (Environment("XDG_RUNTIME_DIR").empty()) return Tr("cannot be found (XDG_RUNTIME_DIR is not set)");
   }
-  const Descriptor socket_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (socket_fd.get() < 0 || !ConnectUnix(socket_fd.get(), path, false)) return Tr("could not be reached");
-  return WaylandRoundTripProblem(socket_fd.get());
+  wl_log_set_handler_client(IgnoreWaylandLog);
+  // A socket handed down to the program is Qt's to use, not the probe's:
+  // the probe tries the display by its name.
+  unsetenv("WAYLAND_SOCKET");
+  const WaylandConnection display(wl_display_connect(display_name.c_str()));
+  if (display == nullptr) return Tr("could not be reached");
+  return RoundTripProblem(*display, wl_display_get_fd(display.get()));
 }
 
 std::string WaylandProblemWithoutName(const std::string& display_name) {
@@ -235,13 +251,13 @@ std::string WaylandProblemWithoutName(const std::string& display_name) {
 
 std::string X11Problem(const std::string& display_name) {
   const std::string problem = X11ProblemWithoutName(display_name);
-    // TRANSLATORS: the display's name, then what it did ("did not answer ...").
+  // TRANSLATORS: the display's name, then what it did ("did not answer ...").
   return problem.empty() ? "" : Fill(Tr("the X display '%s' %s"), {display_name, problem});
 }
 
 std::string WaylandProblem(const std::string& display_name) {
   const std::string problem = WaylandProblemWithoutName(display_name);
-    // TRANSLATORS: the display's name, then what it did ("could not be reached").
+  // TRANSLATORS: the display's name, then what it did ("could not be reached").
   return problem.empty() ? "" : Fill(Tr("the Wayland display '%s' %s"), {display_name, problem});
 }
 
@@ -251,20 +267,20 @@ bool WaylandFirst(const std::string& session_type, const std::string& qt_platfor
   return session_type == "wayland";
 }
 
-DisplayProbe ProbeDisplay() {
-  const std::string wayland = Environment("WAYLAND_DISPLAY");
-  const std::string x11 = Environment("DISPLAY");
+DisplayProbe ProbeDisplay(const Displays& displays) {
+  const std::string& wayland = displays.wayland;
+  const std::string& x11 = displays.x11;
   if (wayland.empty() && x11.empty()) return {false, false, Tr("DISPLAY and WAYLAND_DISPLAY are not set")};
   std::string why_not;
   const auto tried = [&why_not](const std::string& problem) {
     why_not += (why_not.empty() || problem.empty() ? "" : "; ") + problem;
     return problem.empty();
   };
-  const bool wayland_first = WaylandFirst(Environment("XDG_SESSION_TYPE"), Environment("QT_QPA_PLATFORM"));
+  const bool wayland_first = WaylandFirst(displays.session_type, displays.qt_platform);
   if (wayland_first && !wayland.empty() && tried(WaylandProblem(wayland))) return {false, true, "", wayland};
   if (!x11.empty() && tried(X11Problem(x11))) return {true, false, "", x11};
   if (!wayland_first && !wayland.empty() && tried(WaylandProblem(wayland))) return {false, true, "", wayland};
   return {false, false, why_not};
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

@@ -1,12 +1,13 @@
 // Whether a graphical display answers, found out before Qt starts (Qt ends
 // the process when it cannot connect, and waits for ever on a server that
 // accepts the connection and never answers). Each display is tried for real,
-// through the whole connection set-up, within a short time limit.
+// through the whole connection set-up and with the library Qt connects with
+// (libxcb for X, libwayland-client for Wayland), within a short time limit.
 #pragma once
 
 #include <string>
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 // How long a display may take to answer before it counts as none.
 inline constexpr int kDisplayAnswerMilliseconds = 2000;
@@ -29,19 +30,27 @@ struct DisplayProbe {
 // (QT_QPA_PLATFORM=xcb or wayland...), which decides.
 bool WaylandFirst(const std::string& session_type, const std::string& qt_platform);
 
-// Tries the X server named by DISPLAY and the Wayland compositor named by
-// WAYLAND_DISPLAY, in the order WaylandFirst gives for the environment,
-// until one answers.
-DisplayProbe ProbeDisplay();
+// The displays there are to try, and what orders them.
+struct Displays {
+  std::string x11;           // DISPLAY, or Qt's -display
+  std::string wayland;       // WAYLAND_DISPLAY
+  std::string session_type;  // XDG_SESSION_TYPE
+  std::string qt_platform;   // Qt's platform as the player chose it
+};
+
+// Tries the X server and the Wayland compositor named, in the order
+// WaylandFirst gives, until one answers.
+DisplayProbe ProbeDisplay(const Displays& displays);
 
 // One display each: empty when it answered, otherwise what went wrong,
 // naming the display.
 std::string X11Problem(const std::string& display_name);
 std::string WaylandProblem(const std::string& display_name);
 
-// The first round trip with whatever listens on a connected socket where a
+// The first round trip, through libwayland as WaylandProblem makes it, with
+// whatever listens on a connected socket (which stays the caller's) where a
 // Wayland compositor should: empty when it answered as one, otherwise what
 // went wrong (for WaylandProblem to put after the display's name).
 std::string WaylandRoundTripProblem(int descriptor);
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

@@ -9,10 +9,10 @@
 #include <optional>
 #include <utility>
 
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/platform/mo_catalogue.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 namespace {
 
@@ -115,4 +115,4 @@ void UseGettextCatalogue(const std::string& domain) {
   }
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

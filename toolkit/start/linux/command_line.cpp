@@ -4,7 +4,7 @@
 
 #include "toolkit/platform/translation.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 namespace {
 
@@ -18,6 +18,17 @@ void NoteQtOption(CommandLineRequest& request, const std::vector<std::string>& q
   if (IsLongOption(name)) name.erase(0, 1);
   if (name == "-platform") request.qt_platform = qt_arguments[at + 1];
   if (name == "-display") request.x_display = qt_arguments[at + 1];
+}
+
+// The help's line for the program's own variable, in the column of the
+// others; a name too long for it puts the words on the next line.
+std::string ForcingVariableLine(const std::string& variable) {
+  if (variable.empty()) return "";
+  constexpr std::size_t kNameColumn = 15;
+  const std::string words = Tr("'qt' or 'tty' forces the desktop or the terminal");
+  const std::string gap = variable.size() <= kNameColumn ? std::string(kNameColumn + 2 - variable.size(), ' ')
+                                                          : "\n" + std::string(kNameColumn + 4, ' ');
+  return "  " + variable + gap + words + "\n";
 }
 
 CommandLineRequest Ending(CommandLineRequest::Kind kind, const std::string& unknown_option = "") {
@@ -51,7 +62,8 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText(const ProgramFacts& program) {
   // Each paragraph is one entry of the catalogue, so that a translator sees
-  // it whole; the option and variable names stay as they are.
+  // it whole (but for the line of the program's own variable, which the
+  // program names); the option and variable names stay as they are.
   return Fill(Tr("Usage: %s [OPTION]... [QT-OPTION]...\n"), {program.name}) +
          Tr(program.summary.c_str()) + "\n\n" +
          Tr("  --help     display this help and exit\n"
@@ -64,9 +76,8 @@ std::string HelpText(const ProgramFacts& program) {
             "Options that begin with one dash are Qt's own and go to Qt untouched\n"
             "(-platform NAME, -display NAME, -style NAME, ...).\n") +
          "\n" +
-         Tr("Environment:\n"
-            "  QUIZ_FRONTEND    'qt' or 'tty' forces the desktop or the terminal\n"
-            "  DISPLAY          the X display to try first\n"
+         Tr("Environment:\n") + ForcingVariableLine(program.front_end_variable) +
+         Tr("  DISPLAY          the X display to try first\n"
             "  WAYLAND_DISPLAY  the Wayland display to try when X does not answer\n"
             "  QT_QPA_PLATFORM  Qt's platform plugin; one that needs no display\n"
             "                   (offscreen, vnc, ...) is started without trying one\n"
@@ -92,4 +103,4 @@ std::string UnknownOptionProblem(const ProgramFacts& program, const std::string&
   return Fill(Tr("unknown option '%s'; '%s --help' lists the options"), {option, program.name});
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

@@ -1,4 +1,4 @@
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 
 #include <cstdlib>
 #include <filesystem>

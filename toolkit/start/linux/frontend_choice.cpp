@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/platform/translation.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 namespace {
 
@@ -37,35 +37,49 @@ bool ChosenPlatformNeedsNoDisplay(const std::string& qt_platform) {
 }
 
 FrontEndChoice ChooseForcedQt(const Surroundings& surroundings) {
+  const std::string& variable = surroundings.setting_variable;
   if (!surroundings.with_qt) {
-    return Refuse(
-        Tr("QUIZ_FRONTEND=qt, but this program was built without the Qt front end; use QUIZ_FRONTEND=tty or leave it "
-           "unset"));
+    // TRANSLATORS: %1$s is the name of the variable that forces a front end.
+    return Refuse(Fill(Tr("%1$s=qt, but this program was built without the Qt front end; use %1$s=tty or leave it "
+                          "unset"),
+                       {variable}));
   }
   if (ChosenPlatformNeedsNoDisplay(surroundings.qt_platform)) return Use(FrontEnd::Qt);
   const DisplayProbe display = surroundings.probe_display();
   if (display.Reachable()) return UseQtOn(display);
-  return Refuse(Fill(Tr("QUIZ_FRONTEND=qt, but there is no display (%s); start it on a desktop, or leave "
-                        "QUIZ_FRONTEND unset to play in a terminal"),
-                     {display.why_not}));
+  // TRANSLATORS: %1$s is the name of the variable that forces a front end,
+  // %2$s what is wrong with the display.
+  return Refuse(Fill(Tr("%1$s=qt, but there is no display (%2$s); start it on a desktop, or leave %1$s unset to play "
+                        "in a terminal"),
+                     {variable, display.why_not}));
 }
 
 }  // namespace
 
-Surroundings CurrentSurroundings(bool with_qt) {
-  return {with_qt, Environment("QUIZ_FRONTEND"), Environment("QT_QPA_PLATFORM"), MissingTerminal(), ProbeDisplay};
+Surroundings CurrentSurroundings(bool with_qt, const std::string& setting_variable, const CommandLineRequest& request) {
+  const std::string setting = setting_variable.empty() ? "" : Environment(setting_variable.c_str());
+  const std::string qt_platform = request.qt_platform.empty() ? Environment("QT_QPA_PLATFORM") : request.qt_platform;
+  const Displays displays{request.x_display.empty() ? Environment("DISPLAY") : request.x_display,
+                          Environment("WAYLAND_DISPLAY"), Environment("XDG_SESSION_TYPE"), qt_platform};
+  return {with_qt, setting, qt_platform, MissingTerminal(), [displays] { return ProbeDisplay(displays); },
+          setting_variable};
 }
 
 FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings) {
   const std::string& setting = surroundings.setting;
+  const std::string& variable = surroundings.setting_variable;
   const std::string& missing_terminal = surroundings.missing_terminal;
   if (setting == "qt") return ChooseForcedQt(surroundings);
   if (setting == "tty") {
     if (missing_terminal.empty()) return Use(FrontEnd::Terminal);
-    return Refuse(Fill(Tr("QUIZ_FRONTEND=tty needs a terminal, but %s"), {missing_terminal}));
+    // TRANSLATORS: the name of the variable that forces a front end, then
+    // why there is no terminal.
+    return Refuse(Fill(Tr("%s=tty needs a terminal, but %s"), {variable, missing_terminal}));
   }
   if (!setting.empty()) {
-    return Refuse(Fill(Tr("QUIZ_FRONTEND is '%s'; set it to 'qt' or 'tty', or leave it unset"), {setting}));
+    // TRANSLATORS: the name of the variable that forces a front end, then
+    // its value.
+    return Refuse(Fill(Tr("%s is '%s'; set it to 'qt' or 'tty', or leave it unset"), {variable, setting}));
   }
 
   // Without Qt the display does not matter where there is a terminal.
@@ -82,4 +96,4 @@ FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings) {
                      {no_display, missing_terminal}));
 }
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start

@@ -5,8 +5,8 @@
 
 #include "command_line.h"
 
-namespace toolkit::desktop {
+namespace toolkit::linux_start {
 
 const ProgramFacts& ThisProgram();
 
-}  // namespace toolkit::desktop
+}  // namespace toolkit::linux_start
