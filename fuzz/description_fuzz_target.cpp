@@ -14,10 +14,11 @@
 #include <string_view>
 
 #include "headless_widgetset.h"
-#include "toolkit/description.h"
+#include "toolkit/platform/description.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
-#include "toolkit/resources.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/resources.h"
 #include "toolkit/stdctrls.h"
 #include "unit1.h"
 #include "unit2.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "access_key_cases.h"
-#include "toolkit/access_key.h"
+#include "toolkit/platform/access_key.h"
 
 namespace {
 

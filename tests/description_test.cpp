@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "quiz_fixture.h"
-#include "toolkit/description.h"
-#include "toolkit/resources.h"
+#include "toolkit/platform/description.h"
+#include "toolkit/platform/resources.h"
 
 namespace {
 

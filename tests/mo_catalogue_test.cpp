@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/mo_catalogue.h"
+#include "toolkit/platform/mo_catalogue.h"
 
 namespace {
 

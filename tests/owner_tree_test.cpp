@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quiz_fixture.h"
+#include "toolkit/platform/application.h"
 
 namespace {
 

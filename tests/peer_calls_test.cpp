@@ -144,6 +144,46 @@ TEST_F(PeerCalls, ShowingAWindowShowsAndRaisesIt) {
   EXPECT_EQ(player->PeerCalls(), std::vector<std::string>{"Form1.BringToFront"});
 }
 
+// Each call carries the value the property has now, not the one before: a
+// peer updates its native widget from what it is told.
+TEST_F(PeerCalls, EachCallCarriesTheNewValue) {
+  player->RecordPeerCalls();
+  button_->SetCaption("Weiter");
+  button_->SetBounds({10, 20, 90, 30});
+  button_->SetEnabled(false);
+  button_->SetTabOrder(3);
+  label_->SetCaption("Richtig");
+  group_->SetItemIndex(1);
+  group_->SetItems({"ja", "nein", "vielleicht"});
+  group_->SetItems({"ja"});
+  form->SetClientSize({500, 300});
+  form->Hide();
+  EXPECT_EQ(player->PeerCallValues(), (std::vector<std::string>{
+                                          "Button1.CaptionChanged 'Weiter'",
+                                          "Button1.BoundsChanged 10,20 90x30",
+                                          "Button1.EnabledChanged false",
+                                          "Button1.TabOrderChanged 3",
+                                          "Label1.CaptionChanged 'Richtig'",
+                                          "Label1.BoundsChanged 0,0 49x15",
+                                          "RadioGroup1.ItemIndexChanged 1",
+                                          // The chosen answer is still in the list.
+                                          "RadioGroup1.ItemsChanged 'ja' 'nein' 'vielleicht' chosen 1",
+                                          // It is not any more.
+                                          "RadioGroup1.ItemsChanged 'ja' chosen -1",
+                                          "Form1.BoundsChanged 100,100 500x300",
+                                          "Form1.VisibleChanged false",
+                                      }));
+}
+
+// A refused choice tells the peer the answer that is still chosen.
+TEST_F(PeerCalls, RefusedChoiceSendsTheAnswerStillChosen) {
+  group_->SetItemIndex(0);
+  group_->SetEnabled(false);
+  player->RecordPeerCalls();
+  group_->ChooseItem(1);
+  EXPECT_EQ(player->PeerCallValues(), std::vector<std::string>{"RadioGroup1.ItemIndexChanged 0"});
+}
+
 // A radio group whose CreatePeer hands out the wrong kind of peer: a change
 // only a radio group's peer understands must be refused, not sent blindly.
 class GroupWithAPlainPeer : public toolkit::TRadioGroup {

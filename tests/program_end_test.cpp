@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "headless_widgetset.h"
 #include "project1.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"

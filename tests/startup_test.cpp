@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "quiz_fixture.h"
-#include "toolkit/resources.h"
+#include "toolkit/platform/resources.h"
 
 using toolkit::Application;
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "toolkit/utf8.h"
+#include "toolkit/platform/utf8.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "headless_widgetset.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 
 class WindowInCode : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "qt_widgetset.h"
 #include "quiz_windows.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "unit1.h"
 
 using accessible_tree::Node;

@@ -25,6 +25,7 @@
 #include "qt_player.h"
 #include "qt_widgetset.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"

@@ -1,5 +1,5 @@
 // The toolkit's rule for keeping a window in view, against the shared table.
-#include "toolkit/kept_in_view.h"
+#include "toolkit/platform/kept_in_view.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,8 @@
 #include "ico_file.h"
 #include "qt_widgetset.h"
 #include "toolkit/forms.h"
-#include "toolkit/resources.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/resources.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "access_key_cases.h"
 #include "shown_first_window.h"
 #include "toolkit/extctrls.h"
+#include "toolkit/platform/application.h"
 #include "toolkit/stdctrls.h"
 
 namespace {

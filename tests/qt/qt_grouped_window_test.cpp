@@ -9,6 +9,7 @@
 #include "grouped_window.h"
 #include "qt_peers.h"
 #include "qt_widgetset.h"
+#include "toolkit/platform/application.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shown_first_window.h"
+#include "toolkit/platform/application.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "qt_widgetset.h"
 #include "quiz_windows.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "unit1.h"
 
 using qt_player::Dismiss;

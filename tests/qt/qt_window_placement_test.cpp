@@ -14,6 +14,7 @@
 #include "qt_screen_placement.h"
 #include "qt_widgetset.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "unit1.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "qt_peers.h"
 #include "qt_widgetset.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "unit1.h"
 
 class ShownFirstWindow {

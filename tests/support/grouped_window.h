@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/description.h"
+#include "toolkit/platform/description.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/published.h"

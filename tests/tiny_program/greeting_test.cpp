@@ -11,6 +11,7 @@
 #include "child_process.h"
 #include "greeting.h"
 #include "headless_widgetset.h"
+#include "toolkit/platform/application.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "radio_group_view.h"
 #include "text.h"
 #include "toolkit/extctrls.h"
-#include "toolkit/mo_catalogue.h"
+#include "toolkit/platform/mo_catalogue.h"
 #include "toolkit/stdctrls.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
 namespace {

@@ -18,6 +18,7 @@
 #include "text.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "toolkit/stdctrls.h"
 #include "views_without_terminal.h"
 #include "window_input.h"

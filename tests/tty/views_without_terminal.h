@@ -9,6 +9,7 @@
 
 #include "terminal_views.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 
 namespace toolkit::tty {
 

@@ -16,6 +16,7 @@
 #include "input_decoder.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "toolkit/stdctrls.h"
 #include "window_input.h"
 #include "unit1.h"

@@ -16,7 +16,7 @@ foreach(entry IN LISTS RESOURCES)
     "  toolkit::RegisterRawDataResource(\"${name}\", {reinterpret_cast<const char*>(k${name}), ${size}});\n")
 endforeach()
 file(WRITE "${OUTPUT}.tmp" "// Generated from the stored window descriptions; do not edit.
-#include \"toolkit/resources.h\"
+#include \"toolkit/platform/resources.h\"
 
 namespace {
 ${arrays}

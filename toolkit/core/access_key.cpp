@@ -1,6 +1,6 @@
-#include "toolkit/access_key.h"
+#include "toolkit/platform/access_key.h"
 
-#include "toolkit/utf8.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit {
 

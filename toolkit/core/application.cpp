@@ -3,10 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/description.h"
+#include "toolkit/platform/description.h"
 #include "toolkit/forms.h"
-#include "toolkit/program_end.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/program_end.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit {
 

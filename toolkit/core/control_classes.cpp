@@ -1,4 +1,4 @@
-#include "toolkit/control_classes.h"
+#include "toolkit/platform/control_classes.h"
 
 #include <algorithm>
 
@@ -9,10 +9,15 @@ namespace toolkit {
 
 void TControlClasses::Register(std::string name, Factory make) { entries_.push_back({std::move(name), make}); }
 
-std::unique_ptr<TControl> TControlClasses::Create(std::string_view name) const {
+const TControlClasses::Entry* TControlClasses::Find(std::string_view name) const {
   const auto found =
       std::find_if(entries_.begin(), entries_.end(), [name](const Entry& entry) { return entry.name == name; });
-  return found == entries_.end() ? nullptr : found->make();
+  return found == entries_.end() ? nullptr : &*found;
+}
+
+std::unique_ptr<TControl> TControlClasses::Create(std::string_view name) const {
+  const Entry* entry = Find(name);
+  return entry == nullptr ? nullptr : entry->make();
 }
 
 std::vector<std::string> TControlClasses::Names() const {

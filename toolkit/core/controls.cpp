@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "toolkit/forms.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
+
+TControl::TControl() = default;
 
 TControl::~TControl() { SetParent(nullptr); }
 
@@ -25,25 +28,25 @@ void TControl::SetParent(TWinControl* parent) {
 TForm* TControl::ParentForm() {
   TControl* control = this;
   while (control->parent_ != nullptr) control = control->parent_;
-  return dynamic_cast<TForm*>(control);
+  return control->AsForm();
 }
 
 void TControl::SetBounds(const TRect& bounds) {
   if (bounds == bounds_) return;
   bounds_ = bounds;
-  NotifyPeer(&ControlPeer::BoundsChanged);
+  if (peer_ != nullptr) peer_->SetBounds(bounds_);
 }
 
 void TControl::SetCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
-  NotifyPeer(&ControlPeer::CaptionChanged);
+  if (peer_ != nullptr) peer_->SetCaption(caption_);
 }
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  NotifyPeer(&ControlPeer::VisibleChanged);
+  if (peer_ != nullptr) peer_->SetVisible(visible_);
 }
 
 bool TControl::IsShowing() const {
@@ -56,13 +59,13 @@ bool TControl::IsShowing() const {
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  NotifyPeer(&ControlPeer::EnabledChanged);
+  if (peer_ != nullptr) peer_->SetEnabled(enabled_);
 }
 
 void TControl::SetTabOrder(int tab_order) {
   if (tab_order == tab_order_) return;
   tab_order_ = tab_order;
-  NotifyPeer(&ControlPeer::TabOrderChanged);
+  if (peer_ != nullptr) peer_->SetTabOrder(tab_order_);
 }
 
 void TControl::DeclareProperties(TPropertyList& properties) {
@@ -142,7 +145,7 @@ void TWinControl::SetBoundsAndClientSize(const TRect& bounds, TSize client_size)
   if (bounds == bounds_ && client_size == client_size_) return;
   bounds_ = bounds;
   client_size_ = client_size;
-  NotifyPeer(&ControlPeer::BoundsChanged);
+  if (peer_ != nullptr) peer_->SetBounds(bounds_);
 }
 
 void TWinControl::CreateChildPeers() {

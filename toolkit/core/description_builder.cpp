@@ -5,10 +5,10 @@
 #include <utility>
 #include <variant>
 
-#include "toolkit/control_classes.h"
-#include "toolkit/description.h"
+#include "toolkit/platform/control_classes.h"
+#include "toolkit/platform/description.h"
 #include "toolkit/forms.h"
-#include "toolkit/resources.h"
+#include "toolkit/platform/resources.h"
 
 namespace toolkit {
 
@@ -54,13 +54,21 @@ class FormBuilder {
     throw EDescriptionError(std::string(resource_), line, message);
   }
 
+  // A new control of the object's class. One that the window class
+  // publishes is made by its field, of the class the field is declared
+  // with, and the field points at it.
   std::unique_ptr<TControl> CreateControl(const ObjectDescription& object) const {
-    std::unique_ptr<TControl> control = ControlClasses().Create(object.class_name);
-    if (control == nullptr) {
+    if (!ControlClasses().Has(object.class_name)) {
       Fail(object.line, "unknown class '" + object.class_name + "' (expected " +
                             OneOf(ControlClasses().Names()) + ")");
     }
-    return control;
+    const auto field = published_.Fields().find(object.name);
+    if (field == published_.Fields().end()) return ControlClasses().Create(object.class_name);
+    if (field->second.declared_class != object.class_name) {
+      Fail(object.line, "'" + object.name + "' is a " + object.class_name + " here, but " + form_.ClassName() +
+                            " declares it as a " + field->second.declared_class);
+    }
+    return field->second.create();
   }
 
   void BuildChild(const ObjectDescription& object, TWinControl& parent) {
@@ -72,23 +80,13 @@ class FormBuilder {
     control.SetLoading(true);
     loading_.push_back(&control);
     control.SetParent(&parent);
-    BindField(object, control);
     ApplyProperties(control, object);
     for (const ObjectDescription& child : object.children) {
-      auto* container = dynamic_cast<TWinControl*>(&control);
+      TWinControl* container = control.AsWinControl();
       if (container == nullptr || !container->AcceptsControls()) {
         Fail(child.line, "a " + object.class_name + " cannot hold other controls");
       }
       BuildChild(child, *container);
-    }
-  }
-
-  void BindField(const ObjectDescription& object, TControl& control) {
-    const auto field = published_.Fields().find(object.name);
-    if (field == published_.Fields().end()) return;
-    if (!field->second.assign(control)) {
-      Fail(object.line, "'" + object.name + "' is a " + object.class_name + " here, but " + form_.ClassName() +
-                            " declares it as a " + field->second.declared_class);
     }
   }
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "toolkit/description.h"
-#include "toolkit/utf8.h"
+#include "toolkit/platform/description.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit {
 

@@ -1,10 +1,10 @@
-#include "toolkit/fatal_error.h"
+#include "toolkit/platform/fatal_error.h"
 
 #include <cstdio>
 #include <string>
 
-#include "toolkit/translation.h"
-#include "toolkit/utf8.h"
+#include "toolkit/platform/translation.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit {
 

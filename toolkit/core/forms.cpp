@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "toolkit/platform/widgetset.h"
+
 namespace toolkit {
 
 void TForm::Show() {
   SetVisible(true);
-  NotifyPeer(&FormPeer::BringToFront);
+  if (FormPeer* peer = WindowPeer()) peer->BringToFront();
 }
 
 void TForm::Hide() { SetVisible(false); }
@@ -54,7 +56,19 @@ void TForm::DeclareProperties(TPropertyList& properties) {
 }
 
 std::unique_ptr<ControlPeer> TForm::CreatePeer(WidgetSet& widget_set, ControlPeer* /*parent_peer*/) {
-  return widget_set.CreateFormPeer(*this);
+  std::unique_ptr<FormPeer> peer = widget_set.CreateFormPeer(*this);
+  form_peer_ = peer.get();
+  return peer;
+}
+
+void TForm::DestroyPeer() {
+  form_peer_ = nullptr;
+  TWinControl::DestroyPeer();
+}
+
+FormPeer* TForm::WindowPeer() const {
+  if (form_peer_ == nullptr && Peer() != nullptr) RefusePeerKind();
+  return form_peer_;
 }
 
 }  // namespace toolkit

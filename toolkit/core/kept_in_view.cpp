@@ -1,4 +1,4 @@
-#include "toolkit/kept_in_view.h"
+#include "toolkit/platform/kept_in_view.h"
 
 #include <algorithm>
 

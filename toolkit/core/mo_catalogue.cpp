@@ -1,11 +1,11 @@
-#include "toolkit/mo_catalogue.h"
+#include "toolkit/platform/mo_catalogue.h"
 
 #include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "toolkit/translation.h"
-#include "toolkit/utf8.h"
+#include "toolkit/platform/translation.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 
 #include <array>
 #include <atomic>
@@ -11,7 +11,8 @@
 #include <thread>
 
 #include "toolkit/forms.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/translation.h"
 
 #if defined(SIGALRM)
 #include <unistd.h>

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/control_classes.h"
+#include "toolkit/platform/control_classes.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 
@@ -16,20 +17,20 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
   if (items == items_) return;
   items_ = std::move(items);
   if (item_index_ >= static_cast<int>(items_.size())) item_index_ = -1;
-  NotifyPeer(&RadioGroupPeer::ItemsChanged);
+  if (RadioGroupPeer* peer = GroupPeer()) peer->SetItems(items_, item_index_);
 }
 
 void TRadioGroup::SetItemIndex(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
   if (index == item_index_) return;
   item_index_ = index;
-  NotifyPeer(&RadioGroupPeer::ItemIndexChanged);
+  if (RadioGroupPeer* peer = GroupPeer()) peer->SetItemIndex(item_index_);
 }
 
 void TRadioGroup::ChooseItem(int index) {
   if (!AcceptsInput()) {
     // The native button may have moved already: show the true state again.
-    NotifyPeer(&RadioGroupPeer::ItemIndexChanged);
+    if (RadioGroupPeer* peer = GroupPeer()) peer->SetItemIndex(item_index_);
     return;
   }
   SetItemIndex(index);
@@ -38,13 +39,13 @@ void TRadioGroup::ChooseItem(int index) {
 void TRadioGroup::SetChildSizing(const TControlChildSizing& sizing) {
   if (sizing == child_sizing_) return;
   child_sizing_ = sizing;
-  NotifyPeer(&RadioGroupPeer::LayoutChanged);
+  if (RadioGroupPeer* peer = GroupPeer()) peer->LayoutChanged();
 }
 
 void TRadioGroup::SetAutoFill(bool auto_fill) {
   if (auto_fill == auto_fill_) return;
   auto_fill_ = auto_fill;
-  NotifyPeer(&RadioGroupPeer::LayoutChanged);
+  if (RadioGroupPeer* peer = GroupPeer()) peer->LayoutChanged();
 }
 
 std::vector<TRect> TRadioGroup::ItemBounds() const {
@@ -113,7 +114,19 @@ void TRadioGroup::DeclareProperties(TPropertyList& properties) {
 void RegisterExtCtrls(TControlClasses& classes) { classes.Register<TRadioGroup>(); }
 
 std::unique_ptr<ControlPeer> TRadioGroup::CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) {
-  return widget_set.CreateRadioGroupPeer(*this, *parent_peer);
+  std::unique_ptr<RadioGroupPeer> peer = widget_set.CreateRadioGroupPeer(*this, *parent_peer);
+  group_peer_ = peer.get();
+  return peer;
+}
+
+void TRadioGroup::DestroyPeer() {
+  group_peer_ = nullptr;
+  TWinControl::DestroyPeer();
+}
+
+RadioGroupPeer* TRadioGroup::GroupPeer() const {
+  if (group_peer_ == nullptr && Peer() != nullptr) RefusePeerKind();
+  return group_peer_;
 }
 
 }  // namespace toolkit

@@ -1,9 +1,10 @@
-#include "toolkit/resources.h"
+#include "toolkit/platform/resources.h"
 
 #include <map>
 #include <string>
 
 #include "toolkit/forms.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 

@@ -1,10 +1,10 @@
-#include "toolkit/running_program.h"
+#include "toolkit/platform/running_program.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 
 namespace toolkit {
 

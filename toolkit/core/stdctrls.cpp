@@ -1,7 +1,8 @@
 #include "toolkit/stdctrls.h"
 
-#include "toolkit/control_classes.h"
+#include "toolkit/platform/control_classes.h"
 #include "toolkit/forms.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 #include <array>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "toolkit/utf8.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/utf8.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit {
 

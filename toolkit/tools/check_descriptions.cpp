@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "toolkit/description.h"
+#include "toolkit/platform/description.h"
 #include "toolkit/forms.h"
 
 namespace {

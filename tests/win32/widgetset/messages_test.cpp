@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 #include "win32_fixture.h"
 #include "win32_messages.h"
 

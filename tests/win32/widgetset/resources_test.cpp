@@ -2,7 +2,7 @@
 // descriptions as RCDATA, and the file's own path.
 #include <string>
 
-#include "toolkit/resources.h"
+#include "toolkit/platform/resources.h"
 #include "win32_fixture.h"
 
 namespace {

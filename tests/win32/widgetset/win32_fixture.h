@@ -10,6 +10,7 @@
 #include <string>
 
 #include "toolkit/forms.h"
+#include "toolkit/platform/application.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "win32_peers.h"

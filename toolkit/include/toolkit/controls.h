@@ -9,12 +9,14 @@
 #include "toolkit/classes.h"
 #include "toolkit/properties.h"
 #include "toolkit/types.h"
-#include "toolkit/widgetset.h"
 
 namespace toolkit {
 
+class ControlPeer;
+class TextMeasurer;
 class TWinControl;
 class TForm;
+class WidgetSet;
 
 class TControl : public TComponent {
  public:
@@ -26,6 +28,11 @@ class TControl : public TComponent {
   void SetParent(TWinControl* parent);
   // The top-level window the control sits in (itself for a form).
   TForm* ParentForm();
+  // This control as a window, if it is one (TForm says so).
+  virtual TForm* AsForm() { return nullptr; }
+  // This control as one that may hold others (every TWinControl; whether a
+  // description may put controls into it is AcceptsControls).
+  virtual TWinControl* AsWinControl() { return nullptr; }
 
   int Left() const { return bounds_.left; }
   int Top() const { return bounds_.top; }
@@ -76,7 +83,7 @@ class TControl : public TComponent {
   void HandleNeeded();
 
  protected:
-  TControl() = default;
+  TControl();
 
   virtual std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) = 0;
   virtual void CreateChildPeers() {}
@@ -87,22 +94,14 @@ class TControl : public TComponent {
   const TextMeasurer& Measurer() const;
   bool CanMeasure() const { return measurer_ != nullptr; }
 
-  // Tells the peer, if there is one, what changed:
-  // NotifyPeer(&ControlPeer::CaptionChanged). Each class names changes of the
-  // peer kind its CreatePeer makes (a radio group's peer is a RadioGroupPeer);
-  // a peer of another kind is a mistake in that class (std::logic_error).
-  template <class PeerKind>
-  void NotifyPeer(void (PeerKind::*changed)()) {
-    if (peer_ == nullptr) return;
-    auto* peer = dynamic_cast<PeerKind*>(peer_.get());
-    if (peer == nullptr) RefusePeerKind();
-    (peer->*changed)();
-  }
+  // A class whose peer hears more than what every control has keeps the
+  // peer its CreatePeer made with that type too (TForm's FormPeer). A peer
+  // that a derived class's CreatePeer made of another kind cannot hear it:
+  // telling it is a mistake in that class (std::logic_error).
+  [[noreturn]] void RefusePeerKind() const;
 
  private:
   friend class TWinControl;
-
-  [[noreturn]] void RefusePeerKind() const;
 
   TWinControl* parent_ = nullptr;
   TRect bounds_;
@@ -135,6 +134,7 @@ class TWinControl : public TControl {
 
   // Whether a window description may put other controls inside this one.
   virtual bool AcceptsControls() const { return false; }
+  TWinControl* AsWinControl() override { return this; }
 
   void DeclareProperties(TPropertyList& properties) override;
 

@@ -10,6 +10,7 @@
 
 namespace toolkit {
 
+class RadioGroupPeer;
 class TControlClasses;
 
 class TRadioGroup : public TWinControl {
@@ -47,8 +48,13 @@ class TRadioGroup : public TWinControl {
 
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
+  void DestroyPeer() override;
 
  private:
+  // The peer CreatePeer made, as a radio group's (null without one).
+  RadioGroupPeer* GroupPeer() const;
+
+  RadioGroupPeer* group_peer_ = nullptr;
   std::vector<std::string> items_;
   int item_index_ = -1;
   bool auto_fill_ = false;

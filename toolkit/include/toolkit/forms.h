@@ -9,9 +9,11 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/published.h"
-#include "toolkit/widgetset.h"
 
 namespace toolkit {
+
+class FormPeer;
+class WidgetSet;
 
 class TForm : public TWinControl {
  public:
@@ -39,11 +41,20 @@ class TForm : public TWinControl {
   // Lists the members and handlers the window's description binds by name.
   virtual void DeclarePublished(TPublished& published);
 
+  TForm* AsForm() override { return this; }
+
   bool AcceptsControls() const override { return true; }
   void DeclareProperties(TPropertyList& properties) override;
 
  protected:
   std::unique_ptr<ControlPeer> CreatePeer(WidgetSet& widget_set, ControlPeer* parent_peer) override;
+  void DestroyPeer() override;
+
+ private:
+  // The peer CreatePeer made, as a window's (null without one).
+  FormPeer* WindowPeer() const;
+
+  FormPeer* form_peer_ = nullptr;
 };
 
 // Creating a window class that has no stored description while
@@ -130,12 +141,5 @@ class TApplication : public TComponent {
 
 // The application object, made when the toolkit starts.
 extern TApplication* Application;
-
-// Replaces the application object with a fresh one that will use the given
-// widget set (tests start each case from a clean application this way).
-void ResetApplication(std::unique_ptr<WidgetSet> widget_set);
-
-// Releases the application object and with it every window.
-void FinalizeApplication();
 
 }  // namespace toolkit

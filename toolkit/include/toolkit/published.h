@@ -4,27 +4,31 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "toolkit/classes.h"
 
 namespace toolkit {
 
+class TControl;
+
 class TPublished {
  public:
-  // Binds the component named `name` to `field`; fails when it is of another class.
+  // The component named `name` goes to `field`: the description must give it
+  // the class the field is declared with, and `create` makes it of that class
+  // and points the field at it.
   struct FieldBinding {
     std::string declared_class;
-    std::function<bool(TComponent&)> assign;
+    std::function<std::unique_ptr<TControl>()> create;
   };
 
   template <class TControlClass>
   void Field(const std::string& name, TControlClass*& field) {
-    fields_[name] = FieldBinding{TControlClass::kClassName, [&field](TComponent& component) {
-                                   auto* typed = dynamic_cast<TControlClass*>(&component);
-                                   if (typed == nullptr) return false;
-                                   field = typed;
-                                   return true;
+    fields_[name] = FieldBinding{TControlClass::kClassName, [&field]() -> std::unique_ptr<TControl> {
+                                   auto control = std::make_unique<TControlClass>();
+                                   field = control.get();
+                                   return control;
                                  }};
   }
 

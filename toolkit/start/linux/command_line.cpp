@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::linux_start {
 

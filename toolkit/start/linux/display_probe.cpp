@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "toolkit/running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/running_program.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::linux_start {
 

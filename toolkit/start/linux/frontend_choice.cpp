@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "toolkit/running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/running_program.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::linux_start {
 

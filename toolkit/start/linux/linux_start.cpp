@@ -10,9 +10,9 @@
 #include "frontend_choice.h"
 #include "message_catalogue.h"
 #include "program_facts.h"
-#include "toolkit/program_end.h"
-#include "toolkit/running_program.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/program_end.h"
+#include "toolkit/platform/running_program.h"
+#include "toolkit/platform/widgetset.h"
 #include "tty_widgetset.h"
 #ifdef TOOLKIT_WITH_QT
 #include "qt_widgetset.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "toolkit/running_program.h"
-#include "toolkit/mo_catalogue.h"
+#include "toolkit/platform/running_program.h"
+#include "toolkit/platform/mo_catalogue.h"
 
 namespace toolkit::linux_start {
 

@@ -1,6 +1,6 @@
 // The start of programs linked for tests: they run on the in-memory widget set.
 #include "headless_widgetset.h"
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 
 namespace toolkit {
 

@@ -2,30 +2,43 @@
 
 #include <algorithm>
 
-#include "toolkit/running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
-#include "toolkit/utf8.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit::headless {
 
 namespace {
 
+std::string Text(const std::string& text) { return "'" + text + "'"; }
+
+std::string Number(int number) { return std::to_string(number); }
+
+std::string Rect(const TRect& r) {
+  return Number(r.left) + "," + Number(r.top) + " " + Number(r.width) + "x" + Number(r.height);
+}
+
+std::string Truth(bool value) { return value ? "true" : "false"; }
+
 // Nothing to mirror, the core holds every value; each peer only records the
-// calls it hears, for tests of what the core tells the peers.
+// calls it hears, with the values they carry, for tests of what the core
+// tells the peers.
 template <class PeerKind>
 class RecordingPeer : public PeerKind {
  public:
   RecordingPeer(HeadlessWidgetSet& widget_set, const TControl& control) : widget_set_(widget_set), control_(control) {}
-  void BoundsChanged() override { Heard("BoundsChanged"); }
-  void CaptionChanged() override { Heard("CaptionChanged"); }
-  void VisibleChanged() override { Heard("VisibleChanged"); }
-  void EnabledChanged() override { Heard("EnabledChanged"); }
-  void TabOrderChanged() override { Heard("TabOrderChanged"); }
+  void SetBounds(const TRect& bounds) override { Heard("BoundsChanged", Rect(bounds)); }
+  void SetCaption(const std::string& caption) override { Heard("CaptionChanged", Text(caption)); }
+  void SetVisible(bool visible) override { Heard("VisibleChanged", Truth(visible)); }
+  void SetEnabled(bool enabled) override { Heard("EnabledChanged", Truth(enabled)); }
+  void SetTabOrder(int tab_order) override { Heard("TabOrderChanged", Number(tab_order)); }
 
  protected:
-  void Heard(const char* call) { widget_set_.RecordPeerCall(control_.Name() + "." + call); }
+  void Heard(const char* call, std::string value = {}) {
+    widget_set_.RecordPeerCall(control_.Name() + "." + call, std::move(value));
+  }
 
   HeadlessWidgetSet& widget_set_;
   const TControl& control_;
@@ -34,9 +47,9 @@ class RecordingPeer : public PeerKind {
 class HeadlessFormPeer : public RecordingPeer<FormPeer> {
  public:
   HeadlessFormPeer(HeadlessWidgetSet& widget_set, TForm& form) : RecordingPeer(widget_set, form) {}
-  void VisibleChanged() override {
-    RecordingPeer::VisibleChanged();
-    widget_set_.Record((control_.Visible() ? "show " : "hide ") + control_.Name());
+  void SetVisible(bool visible) override {
+    RecordingPeer::SetVisible(visible);
+    widget_set_.Record((visible ? "show " : "hide ") + control_.Name());
   }
   void BringToFront() override { Heard("BringToFront"); }
 };
@@ -44,9 +57,13 @@ class HeadlessFormPeer : public RecordingPeer<FormPeer> {
 class HeadlessRadioGroupPeer : public RecordingPeer<RadioGroupPeer> {
  public:
   using RecordingPeer::RecordingPeer;
-  void ItemsChanged() override { Heard("ItemsChanged"); }
+  void SetItems(const std::vector<std::string>& items, int item_index) override {
+    std::string value;
+    for (const std::string& item : items) value += Text(item) + " ";
+    Heard("ItemsChanged", value + "chosen " + Number(item_index));
+  }
   void LayoutChanged() override { Heard("LayoutChanged"); }
-  void ItemIndexChanged() override { Heard("ItemIndexChanged"); }
+  void SetItemIndex(int item_index) override { Heard("ItemIndexChanged", Number(item_index)); }
 };
 
 int Characters(std::string_view text) {
@@ -171,12 +188,12 @@ std::unique_ptr<FormPeer> HeadlessWidgetSet::CreateFormPeer(TForm& form) {
   return std::make_unique<HeadlessFormPeer>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
-  return std::make_unique<RecordingPeer<ControlPeer>>(*this, button);
+std::unique_ptr<ButtonPeer> HeadlessWidgetSet::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
+  return std::make_unique<RecordingPeer<ButtonPeer>>(*this, button);
 }
 
-std::unique_ptr<ControlPeer> HeadlessWidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
-  return std::make_unique<RecordingPeer<ControlPeer>>(*this, label);
+std::unique_ptr<LabelPeer> HeadlessWidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
+  return std::make_unique<RecordingPeer<LabelPeer>>(*this, label);
 }
 
 std::unique_ptr<RadioGroupPeer> HeadlessWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) {
@@ -185,11 +202,14 @@ std::unique_ptr<RadioGroupPeer> HeadlessWidgetSet::CreateRadioGroupPeer(TRadioGr
 
 void HeadlessWidgetSet::RecordPeerCalls() {
   peer_calls_.clear();
+  peer_call_values_.clear();
   recording_peer_calls_ = true;
 }
 
-void HeadlessWidgetSet::RecordPeerCall(std::string call) {
-  if (recording_peer_calls_) peer_calls_.push_back(std::move(call));
+void HeadlessWidgetSet::RecordPeerCall(std::string call, std::string value) {
+  if (!recording_peer_calls_) return;
+  peer_call_values_.push_back(value.empty() ? call : call + " " + value);
+  peer_calls_.push_back(std::move(call));
 }
 
 }  // namespace toolkit::headless

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 class TControl;
@@ -60,20 +60,25 @@ class HeadlessWidgetSet : public WidgetSet {
   // Called when a notice opens, before it waits for its dismissal.
   std::function<void(const Notice&)> OnNotice;
 
-  // The calls the core makes on the peers from now on, one line each:
-  // "OkButton.CaptionChanged", "Answers.ItemsChanged" (the journal keeps
-  // what a player sees, this what the core told the native side).
+  // The calls the core makes on the peers from now on, one line each, named
+  // for the change: "OkButton.CaptionChanged", "Answers.ItemsChanged" (the
+  // journal keeps what a player sees, this what the core told the native
+  // side). PeerCallValues has the same lines with the value each call
+  // carried: "OkButton.CaptionChanged 'Weiter'", "MainWindow.VisibleChanged
+  // true", "OkButton.BoundsChanged 10,20 90x30", "Answers.ItemsChanged 'ja'
+  // 'nein' chosen -1".
   void RecordPeerCalls();
   const std::vector<std::string>& PeerCalls() const { return peer_calls_; }
-  void RecordPeerCall(std::string call);
+  const std::vector<std::string>& PeerCallValues() const { return peer_call_values_; }
+  void RecordPeerCall(std::string call, std::string value);
 
   void SetExecutablePath(std::string path) { executable_path_ = std::move(path); }
   void Record(std::string line) { journal_.push_back(std::move(line)); }
 
   std::string ExecutablePath() const override { return executable_path_; }
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
-  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
   std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
   // Plays the script until Quit() or until the script runs out.
   void RunLoop() override;
@@ -105,6 +110,7 @@ class HeadlessWidgetSet : public WidgetSet {
   std::vector<std::string> journal_;
   std::vector<Notice> notices_;
   std::vector<std::string> peer_calls_;
+  std::vector<std::string> peer_call_values_;
   bool recording_peer_calls_ = false;
   std::string executable_path_;
   bool notice_open_ = false;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "qt_platform_failure.h"
-#include "toolkit/running_program.h"
-#include "toolkit/program_end.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/running_program.h"
+#include "toolkit/platform/program_end.h"
+#include "toolkit/platform/translation.h"
 
 // Xlib's macros (Bool, Status, CursorShape...) clash with Qt's names: it
 // comes after every Qt header.

@@ -5,7 +5,7 @@
 // its platform plugin calls exit() from inside the event loop when the
 // connection to the display breaks (the server ended, the program's client
 // was killed). The guard reports each, and any other qFatal, to the
-// program's end (toolkit/program_end.h). A lost display is told by the
+// program's end (toolkit/platform/program_end.h). A lost display is told by the
 // connection's own state, not by what Qt says about it.
 #pragma once
 

@@ -10,8 +10,7 @@
 
 namespace toolkit::qt {
 
-void PlaceWidget(QWidget& widget, const TControl& control) {
-  const TRect& r = control.BoundsRect();
+void PlaceWidget(QWidget& widget, const TControl& control, const TRect& r) {
   const TPoint origin = control.Parent() != nullptr ? control.Parent()->ClientOrigin() : TPoint{0, 0};
   widget.setGeometry(r.left + origin.x, r.top + origin.y, r.width, r.height);
 }
@@ -36,17 +35,18 @@ void FormWindow::NativeWindowDestroyed() {
   form_.CloseRequested();
 }
 
-QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<FormWindow>(form)) {
-  CaptionChanged();
-  // The stored position is the frame's; the stored size is the client area's.
-  BoundsChanged();
-  EnabledChanged();
+QtFormPeer::QtFormPeer(PeerMap<QtPeer>& peers, TForm& form)
+    : QtPeer(peers, form), peers_(peers), form_(form), window_(std::make_unique<FormWindow>(form)) {
+  SetCaption(form.Caption());
+  SetBounds(form.BoundsRect());
+  SetEnabled(form.Enabled());
 }
 
 QtFormPeer::~QtFormPeer() = default;
 
-void QtFormPeer::BoundsChanged() {
-  window_->resize(form_.ClientWidth(), form_.ClientHeight());
+// The stored position is the frame's; the stored size is the client area's.
+void QtFormPeer::SetBounds(const TRect& bounds) {
+  window_->resize(bounds.width, bounds.height);
   PlaceOnScreen();
 }
 
@@ -61,20 +61,20 @@ void QtFormPeer::PlaceOnScreen() {
   window_->move(area.isEmpty() ? stored.topLeft() : KeptInArea(stored, area));
 }
 
-void QtFormPeer::CaptionChanged() { window_->setWindowTitle(QString::fromStdString(form_.Caption())); }
+void QtFormPeer::SetCaption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
 
-void QtFormPeer::VisibleChanged() {
-  if (form_.Visible()) {
+void QtFormPeer::SetVisible(bool visible) {
+  if (visible) {
     ApplyTabOrder();
     // The native window made now, before it is shown, tells its frame where
     // the platform knows it in advance; and the screen may have changed.
     window_->winId();
     PlaceOnScreen();
   }
-  window_->setVisible(form_.Visible());
+  window_->setVisible(visible);
 }
 
-void QtFormPeer::EnabledChanged() { window_->setEnabled(form_.Enabled()); }
+void QtFormPeer::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
 
 void QtFormPeer::BringToFront() {
   window_->raise();
@@ -84,7 +84,7 @@ void QtFormPeer::BringToFront() {
 void QtFormPeer::ApplyTabOrder() {
   QWidget* previous = nullptr;
   for (TControl* control : form_.TabOrderList()) {
-    auto* peer = dynamic_cast<QtPeer*>(control->Peer());
+    QtPeer* peer = peers_.Find(*control);
     if (peer == nullptr) continue;
     QWidget* widget = peer->Widget();
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
@@ -140,54 +140,54 @@ QAccessibleInterface* AccessibleFormButton(const QString& /*class_name*/, QObjec
   return button != nullptr ? new AccessibleButton(*button) : nullptr;
 }
 
-QtButtonPeer::QtButtonPeer(TButton& button, QWidget& parent)
-    : QtButtonPeer(button, new FormButton(QString::fromStdString(button.Caption()), &parent)) {}
+QtButtonPeer::QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, QWidget& parent)
+    : QtButtonPeer(peers, button, new FormButton(QString::fromStdString(button.Caption()), &parent)) {}
 
-QtButtonPeer::QtButtonPeer(TButton& button, FormButton* push_button)
-    : QtChildPeer(button, push_button), button_(button), push_button_(push_button) {
+QtButtonPeer::QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, FormButton* push_button)
+    : QtChildPeer(peers, button, push_button), push_button_(push_button) {
   push_button_->setAutoDefault(false);
   QObject::connect(push_button_, &QPushButton::clicked, [&button] { button.Click(); });
 }
 
-void QtButtonPeer::CaptionChanged() { push_button_->setText(QString::fromStdString(button_.Caption())); }
+void QtButtonPeer::SetCaption(const std::string& caption) { push_button_->setText(QString::fromStdString(caption)); }
 
-QtLabelPeer::QtLabelPeer(TLabel& label, QWidget& parent) : QtLabelPeer(label, new QLabel(&parent)) {}
+QtLabelPeer::QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QWidget& parent)
+    : QtLabelPeer(peers, label, new QLabel(&parent)) {}
 
-QtLabelPeer::QtLabelPeer(TLabel& label, QLabel* text)
-    : QtChildPeer(label, text), label_(label), text_(text), announcer_(new Announcer(*text)) {
+QtLabelPeer::QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QLabel* text)
+    : QtChildPeer(peers, label, text), text_(text), announcer_(new Announcer(*text)) {
   text_->setTextFormat(Qt::PlainText);
-  CaptionChanged();
+  SetCaption(label.Caption());
 }
 
-void QtLabelPeer::CaptionChanged() {
-  text_->setText(QString::fromStdString(label_.Caption()));
+void QtLabelPeer::SetCaption(const std::string& caption) {
+  text_->setText(QString::fromStdString(caption));
   announcer_->LabelChanged();
 }
 
-void QtLabelPeer::VisibleChanged() {
-  QtChildPeer::VisibleChanged();
+void QtLabelPeer::SetVisible(bool visible) {
+  QtChildPeer::SetVisible(visible);
   announcer_->LabelChanged();
 }
 
-QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget& parent)
-    : QtRadioGroupPeer(group, new QGroupBox(QString::fromStdString(group.Caption()), &parent)) {}
+QtRadioGroupPeer::QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QWidget& parent)
+    : QtRadioGroupPeer(peers, group, new QGroupBox(QString::fromStdString(group.Caption()), &parent)) {}
 
-QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QGroupBox* box)
-    : QtChildPeer(group, box), group_(group), box_(box) {
-  ItemsChanged();
+QtRadioGroupPeer::QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QGroupBox* box)
+    : QtChildPeer(peers, group, box), group_(group), box_(box) {
+  SetItems(group.Items(), group.ItemIndex());
 }
 
-void QtRadioGroupPeer::BoundsChanged() {
-  QtChildPeer::BoundsChanged();
+void QtRadioGroupPeer::SetBounds(const TRect& bounds) {
+  QtChildPeer::SetBounds(bounds);
   LayoutChanged();
 }
 
-void QtRadioGroupPeer::CaptionChanged() { box_->setTitle(QString::fromStdString(group_.Caption())); }
+void QtRadioGroupPeer::SetCaption(const std::string& caption) { box_->setTitle(QString::fromStdString(caption)); }
 
-void QtRadioGroupPeer::ItemsChanged() {
+void QtRadioGroupPeer::SetItems(const std::vector<std::string>& items, int item_index) {
   for (QRadioButton* button : buttons_) delete button;
   buttons_.clear();
-  const auto& items = group_.Items();
   for (int index = 0; index < static_cast<int>(items.size()); ++index) {
     auto* button = new QRadioButton(QString::fromStdString(items[index]), box_);
     QObject::connect(button, &QRadioButton::toggled, [this, index](bool checked) {
@@ -197,7 +197,7 @@ void QtRadioGroupPeer::ItemsChanged() {
     buttons_.push_back(button);
   }
   LayoutChanged();
-  ItemIndexChanged();
+  SetItemIndex(item_index);
 }
 
 void QtRadioGroupPeer::LayoutChanged() {
@@ -208,9 +208,8 @@ void QtRadioGroupPeer::LayoutChanged() {
   }
 }
 
-void QtRadioGroupPeer::ItemIndexChanged() {
+void QtRadioGroupPeer::SetItemIndex(int chosen) {
   updating_ = true;
-  const int chosen = group_.ItemIndex();
   for (int index = 0; index < static_cast<int>(buttons_.size()); ++index) {
     QRadioButton* button = buttons_[index];
     // Exclusive buttons cannot all be cleared while exclusive.

@@ -14,15 +14,22 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/platform/peer_map.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::qt {
 
 // Every Qt peer has one widget that stands for its control (and holds the
-// widgets of the control's children).
+// widgets of the control's children). The widget set finds it by its
+// control in `peers`.
 class QtPeer {
  public:
+  QtPeer(PeerMap<QtPeer>& peers, const TControl& control) : entry_(peers, control, *this) {}
   virtual ~QtPeer() = default;
   virtual QWidget* Widget() = 0;
+
+ private:
+  PeerMap<QtPeer>::Entry entry_;
 };
 
 // The top-level window: a close through the frame is a request to the core.
@@ -44,13 +51,13 @@ class FormWindow : public QWidget {
 
 class QtFormPeer : public FormPeer, public QtPeer {
  public:
-  explicit QtFormPeer(TForm& form);
+  QtFormPeer(PeerMap<QtPeer>& peers, TForm& form);
   ~QtFormPeer() override;
-  void BoundsChanged() override;
-  void CaptionChanged() override;
-  void VisibleChanged() override;
-  void EnabledChanged() override;
-  void TabOrderChanged() override { ApplyTabOrder(); }
+  void SetBounds(const TRect& bounds) override;
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  void SetTabOrder(int /*tab_order*/) override { ApplyTabOrder(); }
   void BringToFront() override;
   QWidget* Widget() override { return window_.get(); }
 
@@ -59,6 +66,7 @@ class QtFormPeer : public FormPeer, public QtPeer {
   // Moves the window to its stored place, or as near as the screen allows.
   void PlaceOnScreen();
 
+  PeerMap<QtPeer>& peers_;
   TForm& form_;
   std::unique_ptr<FormWindow> window_;
 };
@@ -68,17 +76,18 @@ class QtFormPeer : public FormPeer, public QtPeer {
 template <class PeerKind>
 class QtChildPeer : public PeerKind, public QtPeer {
  public:
-  void BoundsChanged() override;
-  void VisibleChanged() override { widget_->setVisible(control_.Visible()); }
-  void EnabledChanged() override { widget_->setEnabled(control_.Enabled()); }
+  void SetBounds(const TRect& bounds) override;
+  void SetVisible(bool visible) override { widget_->setVisible(visible); }
+  void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
   QWidget* Widget() override { return widget_; }
 
  protected:
   // `widget` belongs to its parent widget, and so to the window.
-  QtChildPeer(const TControl& control, QWidget* widget) : control_(control), widget_(widget) {
-    BoundsChanged();
-    EnabledChanged();
-    VisibleChanged();
+  QtChildPeer(PeerMap<QtPeer>& peers, const TControl& control, QWidget* widget)
+      : QtPeer(peers, control), control_(control), widget_(widget) {
+    SetBounds(control.BoundsRect());
+    SetEnabled(control.Enabled());
+    SetVisible(control.Visible());
   }
 
  private:
@@ -99,47 +108,45 @@ class FormButton : public QPushButton {
 };
 
 // Buttons, group boxes and radio buttons take captions as they are: Qt reads
-// `&` in them by the toolkit's own rule (toolkit/access_key.h). A label's
+// `&` in them by the toolkit's own rule (toolkit/platform/access_key.h). A label's
 // text is plain and shown as written.
-class QtButtonPeer : public QtChildPeer<ControlPeer> {
+class QtButtonPeer : public QtChildPeer<ButtonPeer> {
  public:
-  QtButtonPeer(TButton& button, QWidget& parent);
-  void CaptionChanged() override;
+  QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, QWidget& parent);
+  void SetCaption(const std::string& caption) override;
 
  private:
-  QtButtonPeer(TButton& button, FormButton* widget);
+  QtButtonPeer(PeerMap<QtPeer>& peers, TButton& button, FormButton* widget);
 
-  TButton& button_;
   FormButton* push_button_;
 };
 
 // A label that appears or changes in a showing window is announced to
 // screen readers.
-class QtLabelPeer : public QtChildPeer<ControlPeer> {
+class QtLabelPeer : public QtChildPeer<LabelPeer> {
  public:
-  QtLabelPeer(TLabel& label, QWidget& parent);
-  void CaptionChanged() override;
-  void VisibleChanged() override;
+  QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QWidget& parent);
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override;
 
  private:
-  QtLabelPeer(TLabel& label, QLabel* widget);
+  QtLabelPeer(PeerMap<QtPeer>& peers, TLabel& label, QLabel* widget);
 
-  TLabel& label_;
   QLabel* text_;
   Announcer* announcer_;  // owned by the label widget
 };
 
 class QtRadioGroupPeer : public QtChildPeer<RadioGroupPeer> {
  public:
-  QtRadioGroupPeer(TRadioGroup& group, QWidget& parent);
-  void BoundsChanged() override;
-  void CaptionChanged() override;
-  void ItemsChanged() override;
+  QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QWidget& parent);
+  void SetBounds(const TRect& bounds) override;
+  void SetCaption(const std::string& caption) override;
+  void SetItems(const std::vector<std::string>& items, int item_index) override;
   void LayoutChanged() override;
-  void ItemIndexChanged() override;
+  void SetItemIndex(int item_index) override;
 
  private:
-  QtRadioGroupPeer(TRadioGroup& group, QGroupBox* widget);
+  QtRadioGroupPeer(PeerMap<QtPeer>& peers, TRadioGroup& group, QGroupBox* widget);
 
   TRadioGroup& group_;
   QGroupBox* box_;
@@ -155,13 +162,13 @@ QAccessibleInterface* AccessibleFormWindow(const QString& class_name, QObject* o
 // does, not through Qt's delayed animated click; install once per application.
 QAccessibleInterface* AccessibleFormButton(const QString& class_name, QObject* object);
 
-// Puts a child widget where the core's bounds say; positions count from the
+// Puts a child widget of `control` at `bounds`; positions count from the
 // parent's client area.
-void PlaceWidget(QWidget& widget, const TControl& control);
+void PlaceWidget(QWidget& widget, const TControl& control, const TRect& bounds);
 
 template <class PeerKind>
-void QtChildPeer<PeerKind>::BoundsChanged() {
-  PlaceWidget(*widget_, control_);
+void QtChildPeer<PeerKind>::SetBounds(const TRect& bounds) {
+  PlaceWidget(*widget_, control_, bounds);
 }
 
 }  // namespace toolkit::qt

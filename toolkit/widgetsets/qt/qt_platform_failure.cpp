@@ -7,7 +7,7 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::qt {
 

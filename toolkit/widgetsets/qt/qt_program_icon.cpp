@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ico_file.h"
-#include "toolkit/resources.h"
+#include "toolkit/platform/resources.h"
 
 namespace toolkit::qt {
 

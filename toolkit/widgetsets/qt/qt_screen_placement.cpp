@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "toolkit/kept_in_view.h"
+#include "toolkit/platform/kept_in_view.h"
 
 namespace toolkit::qt {
 

@@ -18,8 +18,8 @@
 #include "qt_notice_box.h"
 #include "qt_peers.h"
 #include "qt_program_icon.h"
-#include "toolkit/running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/running_program.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::qt {
 
@@ -49,18 +49,18 @@ class QtWidgetSet : public WidgetSet {
 
   std::string ExecutablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
 
-  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override { return std::make_unique<QtFormPeer>(form); }
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override { return std::make_unique<QtFormPeer>(peers_, form); }
 
-  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override {
-    return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) override {
+    return std::make_unique<QtButtonPeer>(peers_, button, ParentWidget(button));
   }
 
-  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override {
-    return std::make_unique<QtLabelPeer>(label, ParentWidget(parent));
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) override {
+    return std::make_unique<QtLabelPeer>(peers_, label, ParentWidget(label));
   }
 
-  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override {
-    return std::make_unique<QtRadioGroupPeer>(group, ParentWidget(parent));
+  std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) override {
+    return std::make_unique<QtRadioGroupPeer>(peers_, group, ParentWidget(group));
   }
 
   void RunLoop() override {
@@ -74,7 +74,7 @@ class QtWidgetSet : public WidgetSet {
     // X11, the parent toplevel on Wayland), so the window system keeps it
     // over that window and activating the window activates the notice.
     NoticeBox box(ToQString(title), ToQString(text),
-                  owner != nullptr ? dynamic_cast<QtPeer&>(*owner->Peer()).Widget() : nullptr);
+                  owner != nullptr ? peers_.Find(*owner)->Widget() : nullptr);
     RunNotice(box);
   }
 
@@ -116,7 +116,9 @@ class QtWidgetSet : public WidgetSet {
 
   static QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-  static QWidget& ParentWidget(ControlPeer& parent) { return *dynamic_cast<QtPeer&>(parent).Widget(); }
+  // The core makes a child's peer after its parent's, so the parent's own
+  // peer is there.
+  QWidget& ParentWidget(const TControl& control) const { return *peers_.Find(*control.Parent())->Widget(); }
 
   // The C command line Qt reads, ending in a null pointer; Qt keeps pointing
   // into it for as long as it runs.
@@ -135,6 +137,7 @@ class QtWidgetSet : public WidgetSet {
   QApplication app_;
   QTranslator qt_words_;
   DestroyedWindowWatch destroyed_windows_;
+  PeerMap<QtPeer> peers_;
 };
 
 }  // namespace

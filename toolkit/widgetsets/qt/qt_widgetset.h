@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::qt {
 

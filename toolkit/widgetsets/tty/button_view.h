@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "control_view.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 class TButton;
@@ -19,7 +19,7 @@ inline constexpr int kButtonFaceExtra = 4;
 
 // A button keeps nothing beyond what the core holds, and every change shows
 // at the next drawing, so it hears none.
-class ButtonView : public ControlPeer, public ControlView {
+class ButtonView : public ButtonPeer, public ControlView {
  public:
   ButtonView(FormView* window, TButton& button);
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 #include "window_layout.h"
 
 namespace toolkit {

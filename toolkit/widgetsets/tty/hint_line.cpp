@@ -6,7 +6,7 @@
 
 #include "control_view.h"
 #include "text.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
 

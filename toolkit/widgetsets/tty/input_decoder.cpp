@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "toolkit/utf8.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit::tty {
 

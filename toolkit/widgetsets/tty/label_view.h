@@ -4,7 +4,7 @@
 #pragma once
 
 #include "control_view.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 class TLabel;
@@ -12,12 +12,12 @@ class TLabel;
 
 namespace toolkit::tty {
 
-class LabelView : public ControlPeer, public ControlView {
+class LabelView : public LabelPeer, public ControlView {
  public:
   LabelView(FormView* window, TLabel& label);
 
-  void CaptionChanged() override { Reveal(); }
-  void VisibleChanged() override { Reveal(); }
+  void SetCaption(const std::string& /*caption*/) override { Reveal(); }
+  void SetVisible(bool /*visible*/) override { Reveal(); }
 
   void LayOut(ControlPlace& place, const CellScale& scale) const override;
   void Paint(const Canvas& canvas, const ControlPlace& place, bool focused) const override;

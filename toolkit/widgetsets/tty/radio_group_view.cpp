@@ -8,9 +8,9 @@
 #include "frame_caption.h"
 #include "input_decoder.h"
 #include "text.h"
-#include "toolkit/access_key.h"
+#include "toolkit/platform/access_key.h"
 #include "toolkit/extctrls.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
 
@@ -18,8 +18,8 @@ RadioGroupView::RadioGroupView(FormView* window, TRadioGroup& group) : ControlVi
   PointAt(group_.ItemIndex());
 }
 
-void RadioGroupView::ItemIndexChanged() {
-  if (group_.ItemIndex() >= 0) pointed_at_ = group_.ItemIndex();
+void RadioGroupView::SetItemIndex(int item_index) {
+  if (item_index >= 0) pointed_at_ = item_index;
 }
 
 void RadioGroupView::PointAt(int index) {

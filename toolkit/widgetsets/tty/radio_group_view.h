@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "control_view.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 class TRadioGroup;
@@ -26,8 +26,8 @@ class RadioGroupView : public RadioGroupPeer, public ControlView {
  public:
   RadioGroupView(FormView* window, TRadioGroup& group);
 
-  void ItemsChanged() override { PointAt(pointed_at_); }
-  void ItemIndexChanged() override;
+  void SetItems(const std::vector<std::string>& /*items*/, int /*item_index*/) override { PointAt(pointed_at_); }
+  void SetItemIndex(int item_index) override;
 
   const TWinControl* Container() const override;
 

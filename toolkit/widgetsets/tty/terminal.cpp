@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "terminal_type.h"
-#include "toolkit/program_end.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/program_end.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "input_decoder.h"
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 #include "toolkit/types.h"
 
 struct screen;  // curses' SCREEN

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/running_program.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/running_program.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::tty {
 

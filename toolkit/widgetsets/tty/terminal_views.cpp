@@ -15,11 +15,11 @@ std::unique_ptr<FormPeer> TerminalViews::CreateFormPeer(TForm& form) {
   return std::make_unique<FormView>(windows_, form);
 }
 
-std::unique_ptr<ControlPeer> TerminalViews::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
+std::unique_ptr<ButtonPeer> TerminalViews::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
   return std::make_unique<ButtonView>(WindowOf(button), button);
 }
 
-std::unique_ptr<ControlPeer> TerminalViews::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
+std::unique_ptr<LabelPeer> TerminalViews::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
   return std::make_unique<LabelView>(WindowOf(label), label);
 }
 

@@ -7,8 +7,8 @@
 #include <cwchar>
 #include <langinfo.h>
 
-#include "toolkit/access_key.h"
-#include "toolkit/utf8.h"
+#include "toolkit/platform/access_key.h"
+#include "toolkit/platform/utf8.h"
 
 namespace toolkit::tty {
 

@@ -12,7 +12,7 @@ namespace toolkit::tty {
 std::wstring WideText(std::string_view utf8);
 
 // A caption of a button, a group or an answer as it shows: without the `&`
-// that marks its access key (toolkit/access_key.h).
+// that marks its access key (toolkit/platform/access_key.h).
 std::wstring CaptionText(std::string_view utf8_caption);
 
 // Cells the text takes on screen.

@@ -10,7 +10,7 @@
 #include "hint_line.h"
 #include "notice_layout.h"
 #include "painter.h"
-#include "toolkit/running_program.h"
+#include "toolkit/platform/running_program.h"
 #include "terminal.h"
 #include "terminal_views.h"
 #include "text.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::tty {
 

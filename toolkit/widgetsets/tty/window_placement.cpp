@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/kept_in_view.h"
+#include "toolkit/platform/kept_in_view.h"
 
 namespace toolkit::tty {
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "toolkit/access_key.h"
+#include "toolkit/platform/access_key.h"
 
 // The page's side of each call is the function of page/widgets.js it names;
 // the element is the number its peer was given. Texts cross as
 // zero-terminated UTF-8. A caption of a button, a group or an answer crosses
-// as the core reads it (toolkit/access_key.h): the text to show and its
+// as the core reads it (toolkit/platform/access_key.h): the text to show and its
 // access key's character (0 for none), so that the page knows no rule for
 // `&` of its own.
 EM_JS(void, page_create_window, (int id, const char* caption), {
@@ -57,22 +57,14 @@ namespace toolkit::web {
 
 namespace {
 
-PagePeer* PagePeerOf(const TControl& control) { return dynamic_cast<PagePeer*>(control.Peer()); }
-
-void MakeChildren(const TWinControl& container) {
-  for (const TControl* child : container.Controls()) {
-    if (PagePeer* peer = PagePeerOf(*child)) peer->Make();
-  }
-}
-
 // Tab follows the order of the elements in the page: the controls of
 // `container` (shown as `element`) in their tab order, and in turn those
 // inside each of them.
-void OrderForTab(const TWinControl& container, int element) {
+void OrderForTab(const WebWidgetSet& widgets, const TWinControl& container, int element) {
   std::vector<int> order;
   for (const TControl* control : container.TabOrderList()) {
-    PagePeer* peer = PagePeerOf(*control);
-    if (peer == nullptr || !peer->Made()) continue;
+    PagePeer* peer = widgets.PeerOf(*control);
+    if (peer == nullptr) continue;
     order.push_back(peer->Element());
     peer->OrderChildrenForTab();
   }
@@ -87,167 +79,126 @@ void SetMarkedCaption(int element, const std::string& caption) {
 
 }  // namespace
 
-WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets), form_(form) {}
-
-void WebFormPeer::MakeElement() {
-  page_create_window(Element(), form_.Caption().c_str());
-  BoundsChanged();
-  EnabledChanged();
-  MakeChildren(form_);
+WebFormPeer::WebFormPeer(WebWidgetSet& widgets, TForm& form) : PagePeer(widgets, form), form_(form) {
+  page_create_window(Element(), form.Caption().c_str());
+  SetBounds(form.BoundsRect());
+  SetEnabled(form.Enabled());
 }
 
-void WebFormPeer::BoundsChanged() {
-  if (!Made()) return;
-  // The stored position is the frame's; the stored size is the client area's.
-  page_set_window_bounds(Element(), form_.Left(), form_.Top(), form_.ClientWidth(), form_.ClientHeight());
+// The stored position is the frame's; the stored size is the client area's.
+void WebFormPeer::SetBounds(const TRect& bounds) {
+  page_set_window_bounds(Element(), bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-void WebFormPeer::CaptionChanged() {
-  if (Made()) page_set_caption(Element(), form_.Caption().c_str());
+void WebFormPeer::SetCaption(const std::string& caption) { page_set_caption(Element(), caption.c_str()); }
+
+void WebFormPeer::SetVisible(bool visible) {
+  if (visible) ApplyTabOrder();
+  page_set_window_visible(Element(), visible);
 }
 
-void WebFormPeer::VisibleChanged() {
-  if (form_.Visible()) {
-    Make();
-    ApplyTabOrder();
-  }
-  if (Made()) page_set_window_visible(Element(), form_.Visible());
-}
+void WebFormPeer::SetEnabled(bool enabled) { page_set_window_enabled(Element(), enabled); }
 
-void WebFormPeer::EnabledChanged() {
-  if (Made()) page_set_window_enabled(Element(), form_.Enabled());
-}
-
-void WebFormPeer::BringToFront() {
-  if (Made()) page_bring_to_front(Element());
-}
+void WebFormPeer::BringToFront() { page_bring_to_front(Element()); }
 
 void WebFormPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::CloseRequest) form_.CloseRequested();
 }
 
-void WebFormPeer::TabOrderChanged() {
-  if (Made()) ApplyTabOrder();
-}
+void WebFormPeer::SetTabOrder(int /*tab_order*/) { ApplyTabOrder(); }
 
-void WebFormPeer::ApplyTabOrder() { OrderForTab(form_, Element()); }
+void WebFormPeer::ApplyTabOrder() { OrderForTab(Widgets(), form_, Element()); }
 
+// The parent's element starts where its client area does (a group's frame is
+// its border and caption band, setGroupFrame), as the bounds count.
 template <class PeerKind>
-void WebChildPeer<PeerKind>::MakeIfParentMade() {
-  if (parent_.Made()) PagePeer::Make();
-}
-
-template <class PeerKind>
-void WebChildPeer<PeerKind>::BoundsChanged() {
-  if (!PagePeer::Made()) return;
-  // The parent's element starts where its client area does (a group's
-  // frame is its border and caption band, setGroupFrame), as the bounds count.
-  const TRect place = control_.BoundsRect();
-  page_set_control_bounds(PagePeer::Element(), place.left, place.top, place.width, place.height);
+void WebChildPeer<PeerKind>::SetBounds(const TRect& bounds) {
+  page_set_control_bounds(PagePeer::Element(), bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 template <class PeerKind>
-void WebChildPeer<PeerKind>::VisibleChanged() {
-  if (PagePeer::Made()) page_set_control_visible(PagePeer::Element(), control_.Visible());
+void WebChildPeer<PeerKind>::SetVisible(bool visible) {
+  page_set_control_visible(PagePeer::Element(), visible);
 }
 
 template <class PeerKind>
-void WebChildPeer<PeerKind>::EnabledChanged() {
-  if (PagePeer::Made()) page_set_control_enabled(PagePeer::Element(), control_.Enabled());
+void WebChildPeer<PeerKind>::SetEnabled(bool enabled) {
+  page_set_control_enabled(PagePeer::Element(), enabled);
 }
 
 template <class PeerKind>
 void WebChildPeer<PeerKind>::MirrorControl() {
-  WebChildPeer::BoundsChanged();
-  EnabledChanged();
-  VisibleChanged();
+  WebChildPeer::SetBounds(control_.BoundsRect());
+  this->SetEnabled(control_.Enabled());
+  this->SetVisible(control_.Visible());
 }
 
-template class WebChildPeer<ControlPeer>;
+template class WebChildPeer<ButtonPeer>;
+template class WebChildPeer<LabelPeer>;
 template class WebChildPeer<RadioGroupPeer>;
 
 WebButtonPeer::WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& parent)
     : WebChildPeer(widgets, button, parent), button_(button) {
-  MakeIfParentMade();
-}
-
-void WebButtonPeer::MakeElement() {
-  const MarkedCaption caption = ReadMarkedCaption(button_.Caption());
+  const MarkedCaption caption = ReadMarkedCaption(button.Caption());
   page_create_button(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
 }
 
-void WebButtonPeer::CaptionChanged() {
-  if (Made()) SetMarkedCaption(Element(), button_.Caption());
-}
+void WebButtonPeer::SetCaption(const std::string& caption) { SetMarkedCaption(Element(), caption); }
 
 void WebButtonPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::Click) button_.Click();
 }
 
 WebLabelPeer::WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent)
-    : WebChildPeer(widgets, label, parent), label_(label) {
-  MakeIfParentMade();
-}
-
-void WebLabelPeer::MakeElement() {
-  page_create_label(Element(), ParentElement(), label_.Caption().c_str());
+    : WebChildPeer(widgets, label, parent) {
+  page_create_label(Element(), ParentElement(), label.Caption().c_str());
   MirrorControl();
 }
 
 // A label that appears or changes in a showing window (the result line) is
 // read out to screen reader users.
-void WebLabelPeer::CaptionChanged() {
-  if (!Made()) return;
-  page_set_caption(Element(), label_.Caption().c_str());
+void WebLabelPeer::SetCaption(const std::string& caption) {
+  page_set_caption(Element(), caption.c_str());
   page_announce(Element());
 }
 
-void WebLabelPeer::VisibleChanged() {
-  if (!Made()) return;
-  WebChildPeer::VisibleChanged();
+void WebLabelPeer::SetVisible(bool visible) {
+  WebChildPeer::SetVisible(visible);
   page_announce(Element());
 }
 
 WebRadioGroupPeer::WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent)
     : WebChildPeer(widgets, group, parent), group_(group) {
-  MakeIfParentMade();
-}
-
-void WebRadioGroupPeer::MakeElement() {
-  const MarkedCaption caption = ReadMarkedCaption(group_.Caption());
+  const MarkedCaption caption = ReadMarkedCaption(group.Caption());
   page_create_radio_group(Element(), ParentElement(), caption.shown.c_str(), static_cast<int>(caption.key));
   MirrorControl();
-  ItemsChanged();
-  MakeChildren(group_);
+  SetItems(group.Items(), group.ItemIndex());
 }
 
-void WebRadioGroupPeer::BoundsChanged() {
-  WebChildPeer::BoundsChanged();
+void WebRadioGroupPeer::SetBounds(const TRect& bounds) {
+  WebChildPeer::SetBounds(bounds);
   LayoutChanged();
 }
 
-void WebRadioGroupPeer::CaptionChanged() {
-  if (Made()) SetMarkedCaption(Element(), group_.Caption());
-}
+void WebRadioGroupPeer::SetCaption(const std::string& caption) { SetMarkedCaption(Element(), caption); }
 
 // The controls inside the group follow its answers.
-void WebRadioGroupPeer::OrderChildrenForTab() { OrderForTab(group_, Element()); }
+void WebRadioGroupPeer::OrderChildrenForTab() { OrderForTab(Widgets(), group_, Element()); }
 
-void WebRadioGroupPeer::ItemsChanged() {
-  if (!Made()) return;
+void WebRadioGroupPeer::SetItems(const std::vector<std::string>& items, int item_index) {
   page_clear_answers(Element());
-  for (const std::string& item : group_.Items()) {
+  for (const std::string& item : items) {
     const MarkedCaption caption = ReadMarkedCaption(item);
     page_add_answer(Element(), caption.shown.c_str(), static_cast<int>(caption.key));
   }
   LayoutChanged();
-  ItemIndexChanged();
+  SetItemIndex(item_index);
 }
 
 // The same answer elements move: the player's focus and choice stay on them.
+// They sit where the core computes them (TRadioGroup::ItemBounds).
 void WebRadioGroupPeer::LayoutChanged() {
-  if (!Made()) return;
   const TPoint origin = group_.ClientOrigin();
   page_set_group_frame(Element(), origin.x, origin.y);
   const std::vector<TRect> places = group_.ItemBounds();
@@ -257,9 +208,7 @@ void WebRadioGroupPeer::LayoutChanged() {
   }
 }
 
-void WebRadioGroupPeer::ItemIndexChanged() {
-  if (Made()) page_check_answer(Element(), group_.ItemIndex());
-}
+void WebRadioGroupPeer::SetItemIndex(int item_index) { page_check_answer(Element(), item_index); }
 
 void WebRadioGroupPeer::Deliver(const PageEvent& event) {
   if (event.kind == PageEvent::Kind::Choose) group_.ChooseItem(event.argument);

@@ -6,6 +6,7 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
+#include "toolkit/platform/widgetset.h"
 #include "web_widgetset.h"
 
 namespace toolkit::web {
@@ -13,16 +14,13 @@ namespace toolkit::web {
 class WebFormPeer : public FormPeer, public PagePeer {
  public:
   WebFormPeer(WebWidgetSet& widgets, TForm& form);
-  void BoundsChanged() override;
-  void CaptionChanged() override;
-  void VisibleChanged() override;
-  void EnabledChanged() override;
-  void TabOrderChanged() override;
+  void SetBounds(const TRect& bounds) override;
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  void SetTabOrder(int tab_order) override;
   void BringToFront() override;
   void Deliver(const PageEvent& event) override;
-
- protected:
-  void MakeElement() override;
 
  private:
   void ApplyTabOrder();
@@ -35,19 +33,16 @@ class WebFormPeer : public FormPeer, public PagePeer {
 template <class PeerKind>
 class WebChildPeer : public PeerKind, public PagePeer {
  public:
-  void BoundsChanged() override;
-  void VisibleChanged() override;
-  void EnabledChanged() override;
+  void SetBounds(const TRect& bounds) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
 
  protected:
   WebChildPeer(WebWidgetSet& widgets, const TControl& control, const PagePeer& parent)
-      : PagePeer(widgets), control_(control), parent_(parent) {}
-  // A control added to a window already on the page is made at once; the
-  // most derived peer calls this, once it can make its element.
-  void MakeIfParentMade();
+      : PagePeer(widgets, control), control_(control), parent_(parent) {}
   int ParentElement() const { return parent_.Element(); }
-  // Once the element is made: its place and state as the core has them (a
-  // radio group places its answers once it has made them).
+  // Once the most derived peer made its element: its place and state as the
+  // core has them (a radio group places its answers once it has made them).
   void MirrorControl();
 
  private:
@@ -56,50 +51,39 @@ class WebChildPeer : public PeerKind, public PagePeer {
 };
 
 // Made in web_peers.cpp, beside the page calls they send.
-extern template class WebChildPeer<ControlPeer>;
+extern template class WebChildPeer<ButtonPeer>;
+extern template class WebChildPeer<LabelPeer>;
 extern template class WebChildPeer<RadioGroupPeer>;
 
-class WebButtonPeer : public WebChildPeer<ControlPeer> {
+class WebButtonPeer : public WebChildPeer<ButtonPeer> {
  public:
   WebButtonPeer(WebWidgetSet& widgets, TButton& button, PagePeer& parent);
-  void CaptionChanged() override;
+  void SetCaption(const std::string& caption) override;
   void Deliver(const PageEvent& event) override;
-
- protected:
-  void MakeElement() override;
 
  private:
   TButton& button_;
 };
 
-class WebLabelPeer : public WebChildPeer<ControlPeer> {
+class WebLabelPeer : public WebChildPeer<LabelPeer> {
  public:
   WebLabelPeer(WebWidgetSet& widgets, TLabel& label, PagePeer& parent);
-  void CaptionChanged() override;
-  void VisibleChanged() override;
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override;
   // A text takes no input: there is nothing on the page to disable.
-  void EnabledChanged() override {}
-
- protected:
-  void MakeElement() override;
-
- private:
-  TLabel& label_;
+  void SetEnabled(bool /*enabled*/) override {}
 };
 
 class WebRadioGroupPeer : public WebChildPeer<RadioGroupPeer> {
  public:
   WebRadioGroupPeer(WebWidgetSet& widgets, TRadioGroup& group, PagePeer& parent);
-  void BoundsChanged() override;
-  void CaptionChanged() override;
-  void ItemsChanged() override;
+  void SetBounds(const TRect& bounds) override;
+  void SetCaption(const std::string& caption) override;
+  void SetItems(const std::vector<std::string>& items, int item_index) override;
   void LayoutChanged() override;
-  void ItemIndexChanged() override;
+  void SetItemIndex(int item_index) override;
   void Deliver(const PageEvent& event) override;
   void OrderChildrenForTab() override;
-
- protected:
-  void MakeElement() override;
 
  private:
   TRadioGroup& group_;

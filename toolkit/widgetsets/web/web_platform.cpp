@@ -1,5 +1,5 @@
 // The web page's start: the program runs on the web widget set.
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 #include "web_widgetset.h"
 
 namespace toolkit {

@@ -37,17 +37,12 @@ EM_JS(char*, page_program_url, (), {
 
 namespace toolkit::web {
 
-PagePeer::PagePeer(WebWidgetSet& widgets) : widgets_(widgets), element_(widgets.Register(*this)) {}
+PagePeer::PagePeer(WebWidgetSet& widgets, const TControl& control)
+    : widgets_(widgets), element_(widgets.Register(*this)), entry_(widgets.peers_of_controls_, control, *this) {}
 
 PagePeer::~PagePeer() {
-  if (made_) page_remove(element_);
+  page_remove(element_);
   widgets_.Unregister(element_);
-}
-
-void PagePeer::Make() {
-  if (made_) return;
-  made_ = true;
-  MakeElement();
 }
 
 int WebWidgetSet::Register(PagePeer& peer) {
@@ -67,16 +62,18 @@ std::unique_ptr<FormPeer> WebWidgetSet::CreateFormPeer(TForm& form) {
   return std::make_unique<WebFormPeer>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> WebWidgetSet::CreateButtonPeer(TButton& button, ControlPeer& parent) {
-  return std::make_unique<WebButtonPeer>(*this, button, dynamic_cast<PagePeer&>(parent));
+// The core makes a child's peer after its parent's, so the parent's own
+// peer is there.
+std::unique_ptr<ButtonPeer> WebWidgetSet::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
+  return std::make_unique<WebButtonPeer>(*this, button, *PeerOf(*button.Parent()));
 }
 
-std::unique_ptr<ControlPeer> WebWidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& parent) {
-  return std::make_unique<WebLabelPeer>(*this, label, dynamic_cast<PagePeer&>(parent));
+std::unique_ptr<LabelPeer> WebWidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
+  return std::make_unique<WebLabelPeer>(*this, label, *PeerOf(*label.Parent()));
 }
 
-std::unique_ptr<RadioGroupPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
-  return std::make_unique<WebRadioGroupPeer>(*this, group, dynamic_cast<PagePeer&>(parent));
+std::unique_ptr<RadioGroupPeer> WebWidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) {
+  return std::make_unique<WebRadioGroupPeer>(*this, group, *PeerOf(*group.Parent()));
 }
 
 void WebWidgetSet::RunLoop() {

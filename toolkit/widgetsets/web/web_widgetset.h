@@ -5,7 +5,12 @@
 #include <memory>
 #include <unordered_map>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/peer_map.h"
+#include "toolkit/platform/widgetset.h"
+
+namespace toolkit {
+class TControl;
+}
 
 namespace toolkit::web {
 
@@ -19,7 +24,10 @@ struct PageEvent {
 };
 
 // A peer whose element the page can name: it registers under a number and
-// receives the player's input on that element.
+// receives the player's input on that element. The core makes a window's
+// peer when the window is first shown (the page starts with the first window
+// only), and its controls' right after it: each peer makes its element as it
+// is made, with everything the core has by then.
 class PagePeer {
  public:
   PagePeer(const PagePeer&) = delete;
@@ -34,21 +42,15 @@ class PagePeer {
   // controls that hold none leave it at this.
   virtual void OrderChildrenForTab() {}
 
-  // A window's elements are made when it is first shown, not when the
-  // program creates it hidden: the page starts with the first window only.
-  // Until then a peer hears changes but sends none; making the element
-  // gives it everything the core has by then, and makes its children's.
-  bool Made() const { return made_; }
-  void Make();
-
  protected:
-  explicit PagePeer(class WebWidgetSet& widgets);
-  virtual void MakeElement() = 0;
+  PagePeer(class WebWidgetSet& widgets, const TControl& control);
+
+  WebWidgetSet& Widgets() const { return widgets_; }
 
  private:
   WebWidgetSet& widgets_;
   int element_;
-  bool made_ = false;
+  PeerMap<PagePeer>::Entry entry_;
 };
 
 class WebWidgetSet : public WidgetSet {
@@ -56,8 +58,8 @@ class WebWidgetSet : public WidgetSet {
   std::string ExecutablePath() const override;
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
-  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
   std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
 
   // Every entry into the program comes from here: the loop sleeps until the
@@ -70,12 +72,18 @@ class WebWidgetSet : public WidgetSet {
   TSize MeasureText(std::string_view text) const override;
   void ReportFatalError(std::string_view title, std::string_view message) override;
 
+  // The peer of `control`, this set's own: the parent a new element goes
+  // into, the controls a window orders for Tab. Null for a control without
+  // one.
+  PagePeer* PeerOf(const TControl& control) const { return peers_of_controls_.Find(control); }
+
  private:
   friend class PagePeer;
   int Register(PagePeer& peer);
   void Unregister(int element);
 
   std::unordered_map<int, PagePeer*> peers_;
+  PeerMap<PagePeer> peers_of_controls_;
   int next_element_ = 1;
   bool quit_ = false;
 };

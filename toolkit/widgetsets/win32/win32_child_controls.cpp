@@ -8,7 +8,7 @@
 #include "win32_peers.h"
 #include "win32_text.h"
 #include "win32_widgetset.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::win32 {
 
@@ -21,19 +21,21 @@ int NextControlId() {
   return next++;
 }
 
-// A control that is one native window.
-class SingleWindowPeer : public ControlPeer, public NativeControl {
+// A control that is one native window; `PeerKind` is the core's peer class
+// for the control.
+template <class PeerKind>
+class SingleWindowPeer : public PeerKind, public NativeControl {
  public:
-  SingleWindowPeer(TControl& control, NativeContainer& container, HWND window)
-      : control_(control), container_(container), window_(window) {
-    PlaceChildWindow(window_, container_, control_.BoundsRect());
+  SingleWindowPeer(Win32WidgetSet& widget_set, const TControl& control, NativeContainer& container, HWND window)
+      : container_(container), window_(window), entry_(widget_set.NativeControls(), control, *this) {
+    PlaceChildWindow(window_, container_, control.BoundsRect());
   }
 
-  void BoundsChanged() override { PlaceChildWindow(window_, container_, control_.BoundsRect()); }
-  void CaptionChanged() override { SetWindowTextW(window_, Utf8ToWide(control_.Caption()).c_str()); }
-  void VisibleChanged() override { ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
-  void EnabledChanged() override { EnableWindow(window_, control_.Enabled()); }
-  void TabOrderChanged() override { container_.ChildTabOrderChanged(); }
+  void SetBounds(const TRect& bounds) override { PlaceChildWindow(window_, container_, bounds); }
+  void SetCaption(const std::string& caption) override { SetWindowTextW(window_, Utf8ToWide(caption).c_str()); }
+  void SetVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+  void SetEnabled(bool enabled) override { EnableWindow(window_, enabled); }
+  void SetTabOrder(int /*tab_order*/) override { container_.ChildTabOrderChanged(); }
 
   void AppendWindows(std::vector<HWND>& windows) const override { windows.push_back(window_); }
 
@@ -41,15 +43,15 @@ class SingleWindowPeer : public ControlPeer, public NativeControl {
   HWND Window() const { return window_; }
 
  private:
-  TControl& control_;
   NativeContainer& container_;
   HWND window_;
+  PeerMap<NativeControl>::Entry entry_;
 };
 
-class Win32ButtonPeer : public SingleWindowPeer, public CommandTarget {
+class Win32ButtonPeer : public SingleWindowPeer<ButtonPeer>, public CommandTarget {
  public:
   Win32ButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container)
-      : SingleWindowPeer(button, container,
+      : SingleWindowPeer(widget_set, button, container,
                          CreateChildWindow(widget_set, container, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                            button, button.Caption())),
         button_(button) {
@@ -67,10 +69,10 @@ class Win32ButtonPeer : public SingleWindowPeer, public CommandTarget {
   TButton& button_;
 };
 
-class Win32LabelPeer : public SingleWindowPeer {
+class Win32LabelPeer : public SingleWindowPeer<LabelPeer> {
  public:
   Win32LabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container)
-      : SingleWindowPeer(label, container,
+      : SingleWindowPeer(widget_set, label, container,
                          CreateChildWindow(widget_set, container, L"STATIC",
                                            SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, label, label.Caption())) {}
 };
@@ -99,21 +101,22 @@ void PlaceChildWindow(HWND window, const NativeContainer& container, const TRect
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void AppendChildWindowsInTabOrder(const TWinControl& container, std::vector<HWND>& windows) {
+void AppendChildWindowsInTabOrder(const Win32WidgetSet& widget_set, const TWinControl& container,
+                                  std::vector<HWND>& windows) {
   std::vector<TControl*> ordered = container.TabOrderList();
   for (TControl* child : container.Controls()) {
     if (child->TabOrder() < 0) ordered.push_back(child);
   }
   for (const TControl* child : ordered) {
-    if (const auto* native = dynamic_cast<const NativeControl*>(child->Peer())) native->AppendWindows(windows);
+    if (const NativeControl* native = widget_set.NativeControls().Find(*child)) native->AppendWindows(windows);
   }
 }
 
-std::unique_ptr<ControlPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container) {
+std::unique_ptr<ButtonPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container) {
   return std::make_unique<Win32ButtonPeer>(widget_set, button, container);
 }
 
-std::unique_ptr<ControlPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container) {
+std::unique_ptr<LabelPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container) {
   return std::make_unique<Win32LabelPeer>(widget_set, label, container);
 }
 

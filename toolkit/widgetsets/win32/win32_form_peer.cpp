@@ -5,7 +5,7 @@
 #include "win32_peers.h"
 #include "win32_text.h"
 #include "win32_widgetset.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace toolkit::win32 {
 
@@ -25,7 +25,8 @@ HICON LoadMainIcon(HINSTANCE instance, int metric_x, int metric_y) {
 
 }  // namespace
 
-Win32FormPeer::Win32FormPeer(Win32WidgetSet& widget_set, TForm& form) : widget_set_(widget_set), form_(form) {
+Win32FormPeer::Win32FormPeer(Win32WidgetSet& widget_set, TForm& form)
+    : widget_set_(widget_set), form_(form), container_entry_(widget_set.Containers(), form, *this) {
   HINSTANCE instance = widget_set.Instance();
   // The window class is a dialog class (DLGWINDOWEXTRA, DefDlgProc) so that
   // the windows keep focus and default-button handling like any dialog.
@@ -44,7 +45,7 @@ Win32FormPeer::Win32FormPeer(Win32WidgetSet& widget_set, TForm& form) : widget_s
   }();
   (void)kRegistered;
 
-  const RECT frame = FrameForClientArea();
+  const RECT frame = FrameForClientArea({form.ClientWidth(), form.ClientHeight()});
   window_ = CreateWindowExW(kFormExStyle, kFormClass, Utf8ToWide(form.Caption()).c_str(), kFormStyle, form.Left(),
                             form.Top(), frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             instance, nullptr);
@@ -63,22 +64,23 @@ Win32FormPeer::~Win32FormPeer() {
   DestroyWindow(window_);
 }
 
-RECT Win32FormPeer::FrameForClientArea() const {
-  RECT frame{0, 0, form_.ClientWidth(), form_.ClientHeight()};
+RECT Win32FormPeer::FrameForClientArea(TSize size) {
+  RECT frame{0, 0, size.width, size.height};
   AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
   return frame;
 }
 
-void Win32FormPeer::BoundsChanged() {
-  const RECT frame = FrameForClientArea();
-  SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), frame.right - frame.left, frame.bottom - frame.top,
+// A window's bounds are its client area; the frame lies around it.
+void Win32FormPeer::SetBounds(const TRect& bounds) {
+  const RECT frame = FrameForClientArea({bounds.width, bounds.height});
+  SetWindowPos(window_, nullptr, bounds.left, bounds.top, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32FormPeer::CaptionChanged() { SetWindowTextW(window_, Utf8ToWide(form_.Caption()).c_str()); }
+void Win32FormPeer::SetCaption(const std::string& caption) { SetWindowTextW(window_, Utf8ToWide(caption).c_str()); }
 
-void Win32FormPeer::VisibleChanged() {
-  if (form_.Visible()) {
+void Win32FormPeer::SetVisible(bool visible) {
+  if (visible) {
     ArrangeTabOrder();
     ShowWindow(window_, SW_SHOW);
   } else {
@@ -86,7 +88,7 @@ void Win32FormPeer::VisibleChanged() {
   }
 }
 
-void Win32FormPeer::EnabledChanged() { EnableWindow(window_, form_.Enabled()); }
+void Win32FormPeer::SetEnabled(bool enabled) { EnableWindow(window_, enabled); }
 
 void Win32FormPeer::BringToFront() {
   SetForegroundWindow(window_);
@@ -97,7 +99,7 @@ void Win32FormPeer::BringToFront() {
 // z-order is made to follow the controls' tab order.
 void Win32FormPeer::ArrangeTabOrder() {
   std::vector<HWND> windows;
-  AppendChildWindowsInTabOrder(form_, windows);
+  AppendChildWindowsInTabOrder(widget_set_, form_, windows);
   HWND previous = HWND_TOP;
   for (HWND window : windows) {
     SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

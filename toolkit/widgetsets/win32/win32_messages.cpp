@@ -1,8 +1,8 @@
 #include "win32_messages.h"
 
-#include "toolkit/mo_catalogue.h"
-#include "toolkit/translation.h"
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/mo_catalogue.h"
+#include "toolkit/platform/translation.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::win32 {
 

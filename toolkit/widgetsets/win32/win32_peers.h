@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/peer_map.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit {
 class TButton;
@@ -58,11 +59,11 @@ class Win32FormPeer : public FormPeer, public NativeContainer {
   Win32FormPeer(const Win32FormPeer&) = delete;
   Win32FormPeer& operator=(const Win32FormPeer&) = delete;
 
-  void BoundsChanged() override;
-  void CaptionChanged() override;
-  void VisibleChanged() override;
-  void EnabledChanged() override;
-  void TabOrderChanged() override { ArrangeTabOrder(); }
+  void SetBounds(const TRect& bounds) override;
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  void SetTabOrder(int /*tab_order*/) override { ArrangeTabOrder(); }
   void BringToFront() override;
 
   HWND FormWindow() const override { return window_; }
@@ -71,17 +72,20 @@ class Win32FormPeer : public FormPeer, public NativeContainer {
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  RECT FrameForClientArea() const;
+  // The frame around a client area of `size`.
+  static RECT FrameForClientArea(TSize size);
   void ArrangeTabOrder();
 
   Win32WidgetSet& widget_set_;
   TForm& form_;
   HWND window_ = nullptr;
+  PeerMap<NativeContainer>::Entry container_entry_;
 };
 
 // Lists the windows of the controls inside `container` in tab order: first
 // those with a tab order, by it, then the rest (labels) in creation order.
-void AppendChildWindowsInTabOrder(const TWinControl& container, std::vector<HWND>& windows);
+void AppendChildWindowsInTabOrder(const Win32WidgetSet& widget_set, const TWinControl& container,
+                                  std::vector<HWND>& windows);
 
 // Creates a standard control as a child of the container's form window, in
 // the control font, visible and enabled as `control` is; it is placed later.
@@ -91,8 +95,8 @@ HWND CreateChildWindow(Win32WidgetSet& widget_set, const NativeContainer& contai
 // Puts a child window at `bounds`, given relative to the container's client area.
 void PlaceChildWindow(HWND window, const NativeContainer& container, const TRect& bounds);
 
-std::unique_ptr<ControlPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container);
-std::unique_ptr<ControlPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container);
+std::unique_ptr<ButtonPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container);
+std::unique_ptr<LabelPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container);
 std::unique_ptr<RadioGroupPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
                                                 NativeContainer& container);
 

@@ -1,7 +1,7 @@
 // The Windows program's start: its one widget set, in the player's language. It
 // reads no command line.
 #include "win32_messages.h"
-#include "toolkit/program_end.h"
+#include "toolkit/platform/program_end.h"
 #include "win32_widgetset.h"
 
 namespace toolkit {

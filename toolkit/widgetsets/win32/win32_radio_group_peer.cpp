@@ -18,9 +18,11 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
       : widget_set_(widget_set),
         group_(group),
         container_(container),
-        frame_(CreateChildWindow(widget_set, container, L"BUTTON", BS_GROUPBOX | WS_GROUP, group, group.Caption())) {
-    CreateButtons();
-    Place();
+        frame_(CreateChildWindow(widget_set, container, L"BUTTON", BS_GROUPBOX | WS_GROUP, group, group.Caption())),
+        container_entry_(widget_set.Containers(), group, *this),
+        control_entry_(widget_set.NativeControls(), group, *this) {
+    CreateButtons(group.Items(), group.ItemIndex());
+    Place(group.BoundsRect());
   }
   ~Win32RadioGroupPeer() override {
     for (HWND button : buttons_) SetWindowLongPtrW(button, GWLP_USERDATA, 0);
@@ -30,28 +32,28 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
 
   // The answers' buttons are the form window's children, not the frame's:
   // they move with the frame.
-  void BoundsChanged() override { Place(); }
-  void CaptionChanged() override { SetWindowTextW(frame_, Utf8ToWide(group_.Caption()).c_str()); }
-  void VisibleChanged() override {
-    ForEachWindow([this](HWND window) { ShowWindow(window, group_.Visible() ? SW_SHOWNA : SW_HIDE); });
+  void SetBounds(const TRect& bounds) override { Place(bounds); }
+  void SetCaption(const std::string& caption) override { SetWindowTextW(frame_, Utf8ToWide(caption).c_str()); }
+  void SetVisible(bool visible) override {
+    ForEachWindow([visible](HWND window) { ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE); });
   }
-  void EnabledChanged() override {
-    ForEachWindow([this](HWND window) { EnableWindow(window, group_.Enabled()); });
+  void SetEnabled(bool enabled) override {
+    ForEachWindow([enabled](HWND window) { EnableWindow(window, enabled); });
   }
-  void TabOrderChanged() override { container_.ChildTabOrderChanged(); }
-  void ItemsChanged() override {
+  void SetTabOrder(int /*tab_order*/) override { container_.ChildTabOrderChanged(); }
+  void SetItems(const std::vector<std::string>& items, int item_index) override {
     for (HWND button : buttons_) DestroyWindow(button);
-    CreateButtons();
-    Place();
+    CreateButtons(items, item_index);
+    Place(group_.BoundsRect());
     container_.ChildTabOrderChanged();
   }
-  void LayoutChanged() override { Place(); }
-  void ItemIndexChanged() override { ShowChosenItem(); }
+  void LayoutChanged() override { Place(group_.BoundsRect()); }
+  void SetItemIndex(int item_index) override { ShowChosenItem(item_index); }
 
   void AppendWindows(std::vector<HWND>& windows) const override {
     windows.push_back(frame_);
     windows.insert(windows.end(), buttons_.begin(), buttons_.end());
-    AppendChildWindowsInTabOrder(group_, windows);
+    AppendChildWindowsInTabOrder(widget_set_, group_, windows);
   }
 
   HWND FormWindow() const override { return container_.FormWindow(); }
@@ -72,19 +74,20 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
   }
 
  private:
-  void CreateButtons() {
+  void CreateButtons(const std::vector<std::string>& items, int item_index) {
     buttons_.clear();
-    for (std::size_t index = 0; index < group_.Items().size(); ++index) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
       const DWORD style = BS_AUTORADIOBUTTON | (index == 0 ? WS_GROUP : 0);
-      HWND button = CreateChildWindow(widget_set_, container_, L"BUTTON", style, group_, group_.Items()[index]);
+      HWND button = CreateChildWindow(widget_set_, container_, L"BUTTON", style, group_, items[index]);
       SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<CommandTarget*>(this)));
       buttons_.push_back(button);
     }
-    ShowChosenItem();
+    ShowChosenItem(item_index);
   }
 
-  void Place() {
-    PlaceChildWindow(frame_, container_, group_.BoundsRect());
+  // The answers sit where the core computes them (TRadioGroup::ItemBounds).
+  void Place(const TRect& bounds) {
+    PlaceChildWindow(frame_, container_, bounds);
     const std::vector<TRect> places = group_.ItemBounds();
     for (std::size_t index = 0; index < buttons_.size() && index < places.size(); ++index) {
       PlaceChildWindow(buttons_[index], *this, places[index]);
@@ -93,8 +96,7 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
 
   // Checks the chosen answer's button and makes it the one Tab lands on (the
   // first answer when none is chosen), as dialogs do with radio groups.
-  void ShowChosenItem() {
-    const int chosen = group_.ItemIndex();
+  void ShowChosenItem(int chosen) {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
       const bool checked = static_cast<int>(index) == chosen;
       SendMessageW(buttons_[index], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -116,6 +118,8 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
   NativeContainer& container_;
   HWND frame_;
   std::vector<HWND> buttons_;
+  PeerMap<NativeContainer>::Entry container_entry_;
+  PeerMap<NativeControl>::Entry control_entry_;
 };
 
 }  // namespace

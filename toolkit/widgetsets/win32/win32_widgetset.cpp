@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/extctrls.h"
 #include "toolkit/forms.h"
+#include "toolkit/stdctrls.h"
 #include "win32_notice.h"
 #include "win32_peers.h"
 #include "win32_text.h"
@@ -21,12 +23,6 @@ HFONT CreateMessageFont() {
     return CreateFontIndirectW(&metrics.lfMessageFont);
   }
   return nullptr;
-}
-
-NativeContainer& ContainerOf(ControlPeer& parent) {
-  auto* container = dynamic_cast<NativeContainer*>(&parent);
-  if (container == nullptr) throw std::logic_error("a control was put into a control that cannot hold others");
-  return *container;
 }
 
 }  // namespace
@@ -59,16 +55,24 @@ std::unique_ptr<FormPeer> Win32WidgetSet::CreateFormPeer(TForm& form) {
   return std::make_unique<Win32FormPeer>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> Win32WidgetSet::CreateButtonPeer(TButton& button, ControlPeer& parent) {
-  return MakeButtonPeer(*this, button, ContainerOf(parent));
+// The core makes a child's peer after its parent's, so the parent's own
+// peer is there.
+NativeContainer& Win32WidgetSet::ContainerOf(const TControl& control) const {
+  NativeContainer* container = containers_.Find(*control.Parent());
+  if (container == nullptr) throw std::logic_error("a control was put into a control that cannot hold others");
+  return *container;
 }
 
-std::unique_ptr<ControlPeer> Win32WidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& parent) {
-  return MakeLabelPeer(*this, label, ContainerOf(parent));
+std::unique_ptr<ButtonPeer> Win32WidgetSet::CreateButtonPeer(TButton& button, ControlPeer& /*parent*/) {
+  return MakeButtonPeer(*this, button, ContainerOf(button));
 }
 
-std::unique_ptr<RadioGroupPeer> Win32WidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
-  return MakeRadioGroupPeer(*this, group, ContainerOf(parent));
+std::unique_ptr<LabelPeer> Win32WidgetSet::CreateLabelPeer(TLabel& label, ControlPeer& /*parent*/) {
+  return MakeLabelPeer(*this, label, ContainerOf(label));
+}
+
+std::unique_ptr<RadioGroupPeer> Win32WidgetSet::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& /*parent*/) {
+  return MakeRadioGroupPeer(*this, group, ContainerOf(group));
 }
 
 void Win32WidgetSet::AddForm(Win32FormPeer& form) { forms_.push_back(&form); }
@@ -101,7 +105,7 @@ void Win32WidgetSet::ShowMessage(const TForm* owner_form, std::string_view title
   // The notice disables its owner; every other visible window of the program
   // is disabled too, so that none takes input until the notice is gone. Being
   // owned, the notice also adds no task-bar entry of its own.
-  HWND owner = owner_form != nullptr ? dynamic_cast<Win32FormPeer&>(*owner_form->Peer()).FormWindow() : nullptr;
+  HWND owner = owner_form != nullptr ? containers_.Find(*owner_form)->FormWindow() : nullptr;
   std::vector<HWND> disabled;
   for (const Win32FormPeer* form : forms_) {
     HWND window = form->FormWindow();

@@ -7,10 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/widgetset.h"
+#include "toolkit/platform/peer_map.h"
+#include "toolkit/platform/widgetset.h"
 
 namespace toolkit::win32 {
 
+class NativeContainer;
+class NativeControl;
 class Win32FormPeer;
 
 class Win32WidgetSet : public WidgetSet {
@@ -23,8 +26,8 @@ class Win32WidgetSet : public WidgetSet {
   std::string ExecutablePath() const override;
 
   std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
-  std::unique_ptr<ControlPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) override;
   std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
 
   void RunLoop() override;
@@ -42,12 +45,22 @@ class Win32WidgetSet : public WidgetSet {
   void AddForm(Win32FormPeer& form);
   void RemoveForm(Win32FormPeer& form);
 
+  // This set's own peers of the core's controls: those that hold others (a
+  // form, a radio group) and those whose windows take part in the tab order.
+  PeerMap<NativeContainer>& Containers() { return containers_; }
+  const PeerMap<NativeControl>& NativeControls() const { return native_controls_; }
+  PeerMap<NativeControl>& NativeControls() { return native_controls_; }
+
  private:
   Win32FormPeer* FormOfWindow(HWND window) const;
+  // The container the peer of `control` goes into.
+  NativeContainer& ContainerOf(const TControl& control) const;
 
   HINSTANCE instance_;
   HFONT font_ = nullptr;
   std::vector<Win32FormPeer*> forms_;
+  PeerMap<NativeContainer> containers_;
+  PeerMap<NativeControl> native_controls_;
 };
 
 // The widget set for the running program.

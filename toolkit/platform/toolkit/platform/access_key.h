@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // The one rule for `&` in the captions of buttons, groups and answers, the
 // toolkit's convention on Windows: `&` marks the character after it as the
 // access key and is not shown, `&&` shows one `&`. A window's title and a

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // Reading UTF-8, the one encoding of every text in the toolkit: the one
 // decoder that the description reader and the widget sets share.
 #pragma once

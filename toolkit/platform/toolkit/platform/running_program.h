@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // Facts about the running program that the widget sets on Linux ask the
 // system for.
 #pragma once

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // How the program ends when it cannot go on (a fatal error, a lost display or
 // an ending signal) or when its start has answered without a window (--help).
 // Every widget set and start reports these here and nowhere else;
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/fatal_error.h"
+#include "toolkit/platform/fatal_error.h"
 
 namespace toolkit {
 

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // The control classes a window description may create, found by the name the
 // description gives. Each unit of controls registers its classes beside their
 // DeclareProperties (RegisterStdCtrls, RegisterExtCtrls); ControlClasses()
@@ -27,6 +28,7 @@ class TControlClasses {
 
   // A new control of the class named `name`; nullptr for a name nobody registered.
   std::unique_ptr<TControl> Create(std::string_view name) const;
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
   // The registered names in the order they were registered.
   std::vector<std::string> Names() const;
@@ -36,6 +38,8 @@ class TControlClasses {
     std::string name;
     Factory make;
   };
+  const Entry* Find(std::string_view name) const;
+
   std::vector<Entry> entries_;
 };
 

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // The one form in which the program says that it cannot go on: a single line
 // on standard error, "<program>: error: <what went wrong; what to do>". The
 // program then ends with the status kFatalErrorStatus. Control characters in

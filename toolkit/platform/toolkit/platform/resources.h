@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // Raw-data resources carried inside the program (the stored window
 // descriptions), looked up by name.
 #pragma once

@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // Stored window descriptions: a small text format, read into a tree and then
 // built into a window's controls.
 //

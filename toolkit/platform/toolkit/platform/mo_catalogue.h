@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // A compiled gettext catalogue (.mo) read from bytes the program carries, for
 // platforms whose C library has no gettext (Windows, the page). A catalogue
 // that is damaged anywhere, is cut off or is not UTF-8 holds no entry at all,

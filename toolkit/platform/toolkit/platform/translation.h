@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // The program's own words in the player's language: the toolkit's key hints,
 // notes, error lines and help. The texts of the program written on the
 // toolkit (captions, questions, answers, the notices' texts) never pass

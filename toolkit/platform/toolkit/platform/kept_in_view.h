@@ -1,3 +1,4 @@
+// The toolkit's platform side (widget sets, the core, tests): not meant for programs.
 // Keeping a window, or the part of one the player is at, in view: the one
 // rule by which every front end places on each axis.
 #pragma once
