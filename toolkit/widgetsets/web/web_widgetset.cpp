@@ -16,6 +16,9 @@ EM_ASYNC_JS(int, quiz_next_event, (int* element, int* argument), {
   return event.kind;
 });
 EM_JS(void, quiz_remove, (int id), { QuizWidgets.remove(id); });
+EM_ASYNC_JS(void, quiz_let_page_run, (), {
+  await new Promise((resolve) => setTimeout(resolve, 0));
+});
 EM_ASYNC_JS(void, quiz_show_notice, (const char* title, const char* text), {
   await QuizWidgets.showNotice(UTF8ToString(title), UTF8ToString(text));
 });
@@ -87,6 +90,8 @@ void WebWidgetSet::RunLoop() {
     if (const auto peer = peers_.find(event.element); peer != peers_.end()) peer->second->Deliver(event);
   }
 }
+
+void WebWidgetSet::BetweenStartSteps() { quiz_let_page_run(); }
 
 // The page's notice covers every window; which owns it changes nothing.
 void WebWidgetSet::ShowMessage(const TForm* /*owner*/, std::string_view title, std::string_view text) {
