@@ -124,8 +124,9 @@ function pageWith({policy, pageStyle, pageScript, programTag}) {
 
 // The served folder: no inline script, style sheet, style attribute or
 // event handler, so that a strict policy sent by the host lets it play. The
-// head script comes first (index.html), before the style sheet it watches
-// for and the body, whose first presses it hears.
+// style sheet comes first (index.html), then the head script, which the
+// browser fetches beside it and runs before the body, whose first presses
+// it hears.
 const siteFolder = dirname(siteIndex);
 await writeFile(join(siteFolder, 'page.css'), sheet);
 await writeFile(join(siteFolder, 'page.js'), headScript(`quizLoad.fromServer('${program}')`));
