@@ -1,4 +1,4 @@
-// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE
+// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE CLOSURE_COMPILER
 // Writes a program's page twice from the same template (PAGE_DIR/index.html):
 // SITE_INDEX for the served folder, beside the page's style sheet
 // (page.css) and head script (page.js), which it writes too, and the
@@ -9,16 +9,18 @@
 // first window's markup, as the program's own script makes it
 // (write_first_window.mjs), so that the browser paints it before any script
 // runs. The page's own words come from WORDS (page_words.mjs); the program's
-// texts are in LANGUAGE.
+// texts are in LANGUAGE. The head script is shortened by CLOSURE_COMPILER.
+import {spawnSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFile, writeFile} from 'node:fs/promises';
 import {basename, dirname, join} from 'node:path';
 
 import {writeFirstWindow} from './write_first_window.mjs';
 
-const [pageDir, programScript, iconFile, siteIndex, singleFile, wordsFile, programLanguage] = process.argv.slice(2);
-if (!programLanguage || !programScript.endsWith('.js')) {
-  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE');
+const [pageDir, programScript, iconFile, siteIndex, singleFile, wordsFile, programLanguage, closureCompiler] =
+    process.argv.slice(2);
+if (!closureCompiler || !programScript.endsWith('.js')) {
+  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE CLOSURE_COMPILER');
   process.exit(2);
 }
 // The name goes into the page's markup and scripts as it is.
@@ -108,8 +110,21 @@ const pageWords = JSON.parse(words);
 // written window's rules; its head script (its words, load.js) and the
 // start of getting the program, `getProgram`.
 const sheet = `${style.trimEnd()}\n${oneColumn.trimEnd()}\n${firstWindow.style}\n`;
-const headScript = (getProgram) => `var quizWords = ${words.trim()};\n${loader.trimEnd()}\n` +
-    `// The program is fetched and compiled while the rest of the page loads.\nvar quizProgram = ${getProgram};\n`;
+// The head script is shortened, as the program's script is, and stays
+// plain old JavaScript (ECMAScript 5, which the compiler checks) with its
+// global names (quizWords, quizLoad, quizProgram) as they are.
+function shortened(script) {
+  const result = spawnSync(closureCompiler, [
+    '--compilation_level=SIMPLE_OPTIMIZATIONS', '--language_in=ECMASCRIPT5', '--language_out=ECMASCRIPT5',
+    '--rewrite_polyfills=false', '--inject_libraries=false', '--charset=UTF-8', '--warning_level=QUIET',
+  ], {input: script, encoding: 'utf8', maxBuffer: 16 * 1024 * 1024});
+  if (result.error || result.status !== 0) {
+    throw new Error(`the Closure Compiler could not shorten the head script: ${result.error?.message ?? result.stderr}`);
+  }
+  return result.stdout;
+}
+const headScript = (getProgram) => shortened(`var quizWords = ${words.trim()};\n${loader.trimEnd()}\n` +
+    `// The program is fetched and compiled while the rest of the page loads.\nvar quizProgram = ${getProgram};\n`);
 
 function pageWith({policy, pageStyle, pageScript, programTag}) {
   let page = replaceOnce(template, '@CONTENT_SECURITY_POLICY@', policy);
