@@ -363,7 +363,7 @@ var quizLoad = (function () {
   // it came or failed: by now the sheet's rules hold, or it did not arrive
   // (a server answered without it), or a policy refused it, and so it was
   // never fetched. Either leaves a page that cannot be played.
-  var styleSheet = document.querySelector('link[rel~="stylesheet"]');
+  var styleSheet = document.querySelectorAll('link[rel~="stylesheet"]')[0];
   if (styleSheet && getComputedStyle(document.documentElement).getPropertyValue('--unit') === '') {
     var answered = performance.getEntriesByName(styleSheet.href).some(function (fetched) {
       return fetched.responseStatus !== 0;
