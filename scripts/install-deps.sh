@@ -58,6 +58,8 @@ wine_packages=(wine wine64 fonts-wine)
 # Node, which writes the page's first window at build time; Python serves the
 # page (make serve-web). npm comes on its own below.
 web_packages=(emscripten node-acorn nodejs python3)
+# The page's bitmap icon, compressed losslessly (zopflipng).
+web_packages+=(zopfli)
 
 # The packages: the .deb built the Debian way (dpkg-buildpackage, debhelper);
 # the Windows installer (wixl, with msibuild from msitools to write its

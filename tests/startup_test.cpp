@@ -43,6 +43,34 @@ TEST_F(QuizTest, WindowsAreHiddenUntilTheEventLoopShowsTheMainWindow) {
   EXPECT_EQ(Unit2::Form2->Peer(), nullptr);
 }
 
+// A platform that shares one thread with everything else on the screen (the
+// web page) lets it run between the steps of the start: it hears one before
+// each window is built from its description and one before the main window
+// shows, so no step holds the screen for the whole start.
+class StepsHeard : public toolkit::headless::HeadlessWidgetSet {
+ public:
+  void BetweenStartSteps() override {
+    const toolkit::TForm* main = Application->MainForm();
+    steps.push_back(std::to_string(Application->Forms().size()) + " built, " +
+                    (main != nullptr && main->Visible() ? "Form1 shown" : "none shown"));
+  }
+  std::vector<std::string> steps;
+};
+
+TEST_F(QuizTest, StartTellsThePlatformBeforeEachWindowIsBuiltAndBeforeTheFirstShows) {
+  auto widget_set = std::make_unique<StepsHeard>();
+  const StepsHeard* heard = widget_set.get();
+  player = widget_set.get();
+  toolkit::ResetApplication(std::move(widget_set));
+
+  Play();
+
+  EXPECT_EQ(heard->steps,
+            (std::vector<std::string>{"0 built, none shown", "1 built, none shown", "2 built, none shown",
+                                      "3 built, none shown"}));
+  EXPECT_EQ(player->Journal(), std::vector<std::string>{"show Form1"});
+}
+
 TEST_F(QuizTest, ApplicationTitleIsTheProgramFileNameWithoutExtension) {
   struct Case {
     std::string path;

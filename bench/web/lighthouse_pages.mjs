@@ -28,8 +28,8 @@ const median = (values) => {
 
 // `audits`: [{preset, site, pages: {name: url}}], `preset` a name of
 // kPresets. Resolves to the same list, each with `figures`: {name: {score,
-// lcp, tbt, tti, cls, scores}}, each a median over `runs` audits (`scores`
-// lists them all).
+// lcp, tbt, tti, cls, scores, ranges}}, each a median over `runs` audits
+// (`scores` lists them all, `ranges` each figure's lowest and highest).
 export async function auditPages(chromiumPath, audits, runs) {
   const chrome = await launch({chromePath: chromiumPath, chromeFlags: ['--headless=new', '--no-sandbox']});
   try {
@@ -46,6 +46,8 @@ export async function auditPages(chromiumPath, audits, runs) {
         }
         audit.figures[name] = Object.fromEntries(Object.entries(runsOf).map(([figure, values]) => [figure, median(values)]));
         audit.figures[name].scores = runsOf.score;
+        audit.figures[name].ranges = Object.fromEntries(Object.entries(runsOf).map(([figure, values]) =>
+          [figure, [Math.min(...values), Math.max(...values)]]));
       }
     }
   } finally {

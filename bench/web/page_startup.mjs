@@ -175,11 +175,17 @@ const siteFiles = await readdir(siteFolder);
 for (const file of siteFiles) await copyFile(join(siteFolder, file), join(folder, file));
 for (const file of await readdir(barePages)) await copyFile(join(barePages, file), join(folder, file));
 // The hand-written page links its style sheet as a file, as the quiz's
-// page does (page.css), so that neither saves a request the other makes.
-const kLinkedSheet = '<link rel="stylesheet" href="page_style.css">';
+// page does (page.css), so that neither saves a request the other makes:
+// the quiz's style sheet, and its one-column rules under the media query
+// where Form1 (599 x 398 pixels inside a frame of 2 x 35) does not fit the
+// page at the browser's usual font size, as the quiz's page places it.
+const kLinkedSheet = '<link rel="stylesheet" href="handwritten.css">';
+const kOneColumnQuery = '(width < 37.5625em), (height < 27.0625em)';
 const handwritten = await readFile(join(dirname(fileURLToPath(import.meta.url)), 'handwritten_form1.html'), 'utf8');
-if (!handwritten.includes(kLinkedSheet)) throw new Error('handwritten_form1.html no longer links page_style.css');
+if (!handwritten.includes(kLinkedSheet)) throw new Error('handwritten_form1.html no longer links handwritten.css');
 await writeFile(join(folder, 'handwritten.html'), handwritten);
+const [quizSheet, oneColumn] = await Promise.all(['page_style.css', 'one_column.css'].map((file) => readFile(join(barePages, file), 'utf8')));
+await writeFile(join(folder, 'handwritten.css'), `${quizSheet}@media ${kOneColumnQuery} {\n${oneColumn}}\n`);
 // The floor: what the quiz's page paints by itself, without its scripts
 // (and so without the program).
 const kScripts = ['<script src="page.js"></script>\n', '<script src="project1.js" defer></script>\n'];
@@ -276,13 +282,15 @@ for (const {profile, times, whole} of results) {
   console.log('');
 }
 
-console.log(`Lighthouse 12 on Debian's Chromium, median of ${kLighthouseRuns} audits (ms; score of each audit)`);
+console.log(`Lighthouse 12 on Debian's Chromium, median of ${kLighthouseRuns} audits (ms; score of each audit; ` +
+    'lowest and highest LCP and TBT)');
 console.log(`${'preset, server, page'.padEnd(52)}${'LCP'.padStart(8)}${'TBT'.padStart(8)}${'TTI'.padStart(8)}${'CLS'.padStart(7)}` +
     '   performance');
 for (const {preset, site, figures} of audits) {
   for (const [name, page] of Object.entries(figures)) {
     console.log(`${`${preset}, ${site}, ${name}`.padEnd(52)}${ms(page.lcp)}${ms(page.tbt)}${ms(page.tti)}` +
-        `${page.cls.toFixed(3).padStart(7)}   ${page.score} (${page.scores.join(', ')})`);
+        `${page.cls.toFixed(3).padStart(7)}   ${page.score} (${page.scores.join(', ')})   ` +
+        `LCP ${page.ranges.lcp.map((value) => value.toFixed(0)).join('-')}, TBT ${page.ranges.tbt.map((value) => value.toFixed(0)).join('-')}`);
   }
   const {quiz, 'hand-written': handwrittenPage} = figures;
   const goals = preset.includes('real throttling')

@@ -76,6 +76,8 @@ describe('the page however it is delivered', () => {
     {name: 'the WebAssembly forbidden by the site\'s security policy',
       serve: {headers: {'content-security-policy': "default-src 'self'; script-src 'self'; style-src 'self'"}},
       says: /die Sicherheitsregeln der Website WebAssembly verbieten: .*'wasm-unsafe-eval'/},
+    {name: 'the style sheet missing', deliver: changing('/page.css', () => ({status: 404})),
+      says: /weil einige seiner Dateien nicht angekommen sind: Endet die Adresse der Seite nicht auf "\/"/},
     {name: 'the style sheet forbidden by the site\'s security policy',
       serve: {headers: {'content-security-policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'none'"}},
       says: /weil die Sicherheitsregeln der Website ihr Stylesheet verbieten: .*style-src 'self'/},

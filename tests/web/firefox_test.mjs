@@ -125,24 +125,32 @@ describe('Firefox ESR under the security policy a host sends', () => {
     }
   });
 
-  // Firefox words a refused WebAssembly otherwise than Chromium does.
-  it('says in German that the policy forbids WebAssembly where it lacks \'wasm-unsafe-eval\'', async () => {
-    const server = await serveFolder(siteFolder(),
-        {headers: {'content-security-policy': "default-src 'self'; script-src 'self'; style-src 'self'"}});
-    const quiz = await firefox.openBlank();
-    try {
-      await quiz.page.goto(server.url);
-      const status = await quiz.page.waitForSelector('#status:not([hidden])', {visible: true});
-      assert.equal((await status.evaluate((line) => line.textContent)).trim(),
-          'Das Quiz kann nicht starten, weil die Sicherheitsregeln der Website WebAssembly verbieten: ' +
-          'Wer die Seite betreut, muss in ihrer Content-Security-Policy \'wasm-unsafe-eval\' erlauben.');
-      assert.equal(await quiz.page.$$eval('.window', (windows) => windows.filter((window) => window.checkVisibility()).length), 0,
-          'no window is left that cannot be played');
-    } finally {
-      await quiz.context.close();
-      await server.close();
-    }
-  });
+  // Firefox words a refused WebAssembly otherwise than Chromium does, and
+  // reports a refused style sheet otherwise too.
+  const kRefusing = [
+    {what: 'WebAssembly, where it lacks \'wasm-unsafe-eval\'', policy: "default-src 'self'; script-src 'self'; style-src 'self'",
+      says: 'Das Quiz kann nicht starten, weil die Sicherheitsregeln der Website WebAssembly verbieten: ' +
+          'Wer die Seite betreut, muss in ihrer Content-Security-Policy \'wasm-unsafe-eval\' erlauben.'},
+    {what: 'the style sheet', policy: "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'none'",
+      says: 'Das Quiz kann nicht starten, weil die Sicherheitsregeln der Website ihr Stylesheet verbieten: ' +
+          'Wer die Seite betreut, muss in ihrer Content-Security-Policy style-src \'self\' erlauben.'},
+  ];
+  for (const refusing of kRefusing) {
+    it(`says in German that the policy forbids ${refusing.what}`, async () => {
+      const server = await serveFolder(siteFolder(), {headers: {'content-security-policy': refusing.policy}});
+      const quiz = await firefox.openBlank();
+      try {
+        await quiz.page.goto(server.url);
+        const status = await quiz.page.waitForSelector('#status:not([hidden])', {visible: true});
+        assert.equal((await status.evaluate((line) => line.textContent)).trim(), refusing.says);
+        assert.equal(await quiz.page.$$eval('.window', (windows) => windows.filter((window) => window.checkVisibility()).length), 0,
+            'no window is left that cannot be played');
+      } finally {
+        await quiz.context.close();
+        await server.close();
+      }
+    });
+  }
 });
 
 const kTextSettings = [

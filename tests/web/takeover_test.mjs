@@ -173,6 +173,54 @@ describe('the written first window, taken over by the program', () => {
     });
   }
 
+  // The program builds its windows in steps and lets the page run in
+  // between (a timer of no delay each): here each step's timer is held until
+  // the test lets it go, and the player chooses and presses after as many
+  // steps as `steps` says, the written window taken over in part.
+  const holdStartSteps = () => {
+    const realSetTimeout = window.setTimeout;
+    window.quizTestSteps = {held: [], holding: true};
+    window.setTimeout = function (action, delay, ...rest) {
+      if (window.quizTestSteps.holding && !delay) {
+        window.quizTestSteps.held.push(action);
+        return 0;
+      }
+      return realSetTimeout.call(window, action, delay, ...rest);
+    };
+  };
+  const kStartSteps = 4;  // before each of the three windows, before Form1 shows
+  for (let steps = 1; steps <= kStartSteps; ++steps) {
+    it(`chosen and pressed after ${steps} of the program's ${kStartSteps} start steps: "Korrekt" once, then Form2`, async () => {
+      const site = await heldBackSite();
+      const quiz = await browser.openBlank();
+      try {
+        await quiz.page.addInitScript(holdStartSteps);
+        await quiz.page.goto(site.url);
+        await written(quiz).waitFor({state: 'visible'});
+        site.release();
+        for (let step = 1; step <= steps; ++step) {
+          await quiz.page.waitForFunction(() => window.quizTestSteps.held.length > 0);
+          if (step < steps) await quiz.page.evaluate(() => window.quizTestSteps.held.shift()());
+        }
+        assert.equal(await written(quiz).count(), 1, 'the program took Form1 over before its last step');
+        await act(quiz, ['choose 0', 'press']);
+        await quiz.page.evaluate(() => {
+          window.quizTestSteps.holding = false;
+          for (const action of window.quizTestSteps.held.splice(0)) setTimeout(action, 0);
+        });
+        await quiz.started();
+        assert.equal((await quiz.readNotice()).text, 'Korrekt');
+        await quiz.dismissNotice('ok');
+        await quiz.expectWindows(['Form2'], 'Form2 follows the one notice');
+        await quiz.page.waitForTimeout(300);
+        assert.equal(await quiz.notice().count(), 0, 'a second notice came');
+        await quiz.close();
+      } finally {
+        await site.close();
+      }
+    });
+  }
+
   it('the close control pressed before the program runs ends the program', async () => {
     const site = await heldBackSite();
     const quiz = await browser.openBlank();

@@ -89,6 +89,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::RegisterForm(TForm& form) {
+  if (widget_set_ != nullptr) widget_set_->BetweenStartSteps();
   InitInheritedComponent(form);
   forms_.push_back(&form);
   if (main_form_ == nullptr) main_form_ = &form;
@@ -96,6 +97,7 @@ void TApplication::RegisterForm(TForm& form) {
 
 void TApplication::Run() {
   if (main_form_ != nullptr && !terminated_) {
+    Widgets().BetweenStartSteps();
     main_form_->Show();
     if (!terminated_) Widgets().RunLoop();
   }

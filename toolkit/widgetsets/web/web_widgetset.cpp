@@ -16,6 +16,9 @@ EM_ASYNC_JS(int, page_next_event, (int* element, int* argument), {
   return event.kind;
 });
 EM_JS(void, page_remove, (int id), { PageWidgets.remove(id); });
+EM_ASYNC_JS(void, page_let_browser_run, (), {
+  await new Promise((resolve) => setTimeout(resolve, 0));
+});
 EM_ASYNC_JS(void, page_show_notice, (const char* title, const char* text), {
   await PageWidgets.showNotice(UTF8ToString(title), UTF8ToString(text));
 });
@@ -84,6 +87,8 @@ void WebWidgetSet::RunLoop() {
     if (const auto peer = peers_.find(event.element); peer != peers_.end()) peer->second->Deliver(event);
   }
 }
+
+void WebWidgetSet::BetweenStartSteps() { page_let_browser_run(); }
 
 // The page's notice covers every window; which owns it changes nothing.
 void WebWidgetSet::ShowMessage(const TForm* /*owner*/, std::string_view title, std::string_view text) {

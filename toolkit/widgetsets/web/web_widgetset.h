@@ -67,6 +67,11 @@ class WebWidgetSet : public WidgetSet {
   // may therefore wait in turn (for a notice) without the page freezing.
   void RunLoop() override;
   void Quit() override { quit_ = true; }
+  // The page paints and takes input between the steps of the start (what
+  // the player does on the written window meanwhile is kept for the
+  // program: page/load.js), and the browser compiles the WebAssembly each
+  // step first runs in a task of its own.
+  void BetweenStartSteps() override;
 
   void ShowMessage(const TForm* owner, std::string_view title, std::string_view text) override;
   TSize MeasureText(std::string_view text) const override;

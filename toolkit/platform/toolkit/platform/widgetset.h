@@ -126,6 +126,13 @@ class WidgetSet : public TextMeasurer {
   virtual std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label, ControlPeer& parent) = 0;
   virtual std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) = 0;
 
+  // Called as the program starts, before each window is built from its
+  // description and before the main window shows. A platform whose program
+  // shares its one thread with everything else on the screen (a browser's
+  // page) lets that run in between, so that a start which builds every
+  // window never holds the screen for long at a time. The others need not.
+  virtual void BetweenStartSteps() {}
+
   // Dispatches native events until Quit() is called.
   virtual void RunLoop() = 0;
   // Makes RunLoop return once the current event is handled.

@@ -1,4 +1,4 @@
-// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE TITLE [DESCRIPTION]
+// Usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE CLOSURE_COMPILER TITLE [DESCRIPTION]
 // Writes a program's page twice from the same template (PAGE_DIR/index.html):
 // SITE_INDEX for the served folder, beside the page's style sheet
 // (page.css) and head script (page.js), which it writes too, and the
@@ -10,17 +10,19 @@
 // (write_first_window.mjs), so that the browser paints it before any script
 // runs. The page's own words come from WORDS (page_words.mjs); the program's
 // texts are in LANGUAGE. The page is titled TITLE, and DESCRIPTION (in
-// LANGUAGE) says what the program is, where it has a description.
+// LANGUAGE) says what the program is, where it has a description. The head
+// script is shortened by CLOSURE_COMPILER.
+import {spawnSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFile, writeFile} from 'node:fs/promises';
 import {basename, dirname, join} from 'node:path';
 
 import {writeFirstWindow} from './write_first_window.mjs';
 
-const [pageDir, programScript, iconFile, siteIndex, singleFile, wordsFile, programLanguage, title, description = ''] =
-    process.argv.slice(2);
-if (!title || !programScript.endsWith('.js')) {
-  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE TITLE [DESCRIPTION]');
+const [pageDir, programScript, iconFile, siteIndex, singleFile, wordsFile, programLanguage, closureCompiler, title,
+  description = ''] = process.argv.slice(2);
+if (!title || !closureCompiler || !programScript.endsWith('.js')) {
+  console.error('usage: node assemble_page.mjs PAGE_DIR PROGRAM_JS ICON_SVG SITE_INDEX SINGLE_FILE WORDS LANGUAGE CLOSURE_COMPILER TITLE [DESCRIPTION]');
   process.exit(2);
 }
 // The name goes into the page's markup and scripts as it is.
@@ -116,8 +118,21 @@ const pageWords = JSON.parse(words);
 // written window's rules; its head script (its words, load.js) and the
 // start of getting the program, `getProgram`.
 const sheet = `${style.trimEnd()}\n${oneColumn.trimEnd()}\n${firstWindow.style}\n`;
-const headScript = (getProgram) => `var pageSentences = ${words.trim()};\n${loader.trimEnd()}\n` +
-    `// The program is fetched and compiled while the rest of the page loads.\nvar pageProgram = ${getProgram};\n`;
+// The head script is shortened, as the program's script is, and stays
+// plain old JavaScript (ECMAScript 5, which the compiler checks) with its
+// global names (pageSentences, pageLoad, pageProgram) as they are.
+function shortened(script) {
+  const result = spawnSync(closureCompiler, [
+    '--compilation_level=SIMPLE_OPTIMIZATIONS', '--language_in=ECMASCRIPT5', '--language_out=ECMASCRIPT5',
+    '--rewrite_polyfills=false', '--inject_libraries=false', '--charset=UTF-8', '--warning_level=QUIET',
+  ], {input: script, encoding: 'utf8', maxBuffer: 16 * 1024 * 1024});
+  if (result.error || result.status !== 0) {
+    throw new Error(`the Closure Compiler could not shorten the head script: ${result.error?.message ?? result.stderr}`);
+  }
+  return result.stdout;
+}
+const headScript = (getProgram) => shortened(`var pageSentences = ${words.trim()};\n${loader.trimEnd()}\n` +
+    `// The program is fetched and compiled while the rest of the page loads.\nvar pageProgram = ${getProgram};\n`);
 
 function pageWith({policy, pageStyle, pageScript, programTag}) {
   let page = replaceOnce(template, '@CONTENT_SECURITY_POLICY@', policy);
@@ -135,8 +150,9 @@ function pageWith({policy, pageStyle, pageScript, programTag}) {
 
 // The served folder: no inline script, style sheet, style attribute or
 // event handler, so that a strict policy sent by the host lets it play. The
-// head script comes first (index.html), before the style sheet it watches
-// for and the body, whose first presses it hears.
+// style sheet comes first (index.html), then the head script, which the
+// browser fetches beside it and runs before the body, whose first presses
+// it hears.
 const siteFolder = dirname(siteIndex);
 await writeFile(join(siteFolder, 'page.css'), sheet);
 await writeFile(join(siteFolder, 'page.js'), headScript(`pageLoad.fromServer('${program}', '${singleName}')`));

@@ -212,9 +212,8 @@ var pageLoad = (function () {
     if (!scriptComplete) damaged(file, 'the script ' + file + ' did not run to its end');
   }
 
-  // The page's style sheet did not come (or a policy refused it): the
-  // player gets the sentence the page shows without it (assemble_page.mjs),
-  // in their language alone.
+  // The page's style sheet did not come: the player gets the sentence the
+  // page shows without it (assemble_page.mjs), in their language alone.
   function styleSheetFailed() {
     cannotStart(tr('The program cannot start because some of its files did not arrive: ' +
                    'if the address of the page does not end in "/", add one and reload the page; ' +
@@ -358,17 +357,28 @@ var pageLoad = (function () {
   }
   document.addEventListener('error', function (event) {
     if (isProgramScript(event.target)) scriptFailed(program.script);
-    else if (event.target && event.target.tagName === 'LINK' && /\bstylesheet\b/.test(event.target.rel)) styleSheetFailed();
   }, true);
-  // A policy that refuses the page's own style sheet leaves a page that
-  // cannot be played (Chromium fires no error for it, only this).
-  document.addEventListener('securitypolicyviolation', function (event) {
-    if (/^style-src/.test(event.effectiveDirective) && /^https?:|^file:/.test(event.blockedURI)) {
+
+  // The page's style sheet stands before this script in the page's head, so
+  // that the browser fetches both at once (after the policy in a <meta>,
+  // which the page carries, Chromium fetches nothing ahead of a script that
+  // stops the parser), and a script runs only once the style sheets before
+  // it came or failed: by now the sheet's rules hold, or it did not arrive
+  // (a server answered without it), or a policy refused it, and so it was
+  // never fetched. Either leaves a page that cannot be played.
+  var styleSheet = document.querySelectorAll('link[rel~="stylesheet"]')[0];
+  if (styleSheet && getComputedStyle(document.documentElement).getPropertyValue('--unit') === '') {
+    var answered = performance.getEntriesByName(styleSheet.href).some(function (fetched) {
+      return fetched.responseStatus !== 0;
+    });
+    if (answered) {
+      styleSheetFailed();
+    } else {
       cannotStart(tr("The program cannot start because the site's security rules forbid its style sheet: " +
                      "whoever looks after the page must allow style-src 'self' in its Content-Security-Policy."),
-                  event.effectiveDirective + ' refused ' + event.blockedURI);
+                  'style-src refused ' + styleSheet.href);
     }
-  });
+  }
   document.addEventListener('load', function (event) {
     if (isProgramScript(event.target)) scriptArrived(program.script);
   }, true);

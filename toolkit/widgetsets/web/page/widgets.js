@@ -103,6 +103,12 @@ const PageWidgets = (() => {
   // --- events ----------------------------------------------------------------
 
   function post(kind, element, argument = 0) {
+    // The program takes the written window over step by step, letting the
+    // page run in between (BetweenStartSteps): until it shows the window,
+    // the page's head keeps what the player does there (load.js) and
+    // finishTakeOver hands it on, once.
+    const record = elements.get(element);
+    if (record && record.node.closest('.window[data-written]')) return;
     queue.push({kind, element, argument});
     if (wakeEventLoop) {
       const wake = wakeEventLoop;

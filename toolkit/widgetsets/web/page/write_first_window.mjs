@@ -77,8 +77,23 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
     failure = new Error(`the program did not reach its event loop: ${reason}`);
     started();
   };
+  // The program lets the page run between the steps of its start with a
+  // timer; once none of its timers is left, it waits for the player.
+  const timers = new Set();
+  const programTimer = (action, delay) => {
+    const timer = setTimeout(() => {
+      timers.delete(timer);
+      action();
+    }, delay);
+    timers.add(timer);
+    return timer;
+  };
+  const clearProgramTimer = (timer) => {
+    timers.delete(timer);
+    clearTimeout(timer);
+  };
   const context = vm.createContext({
-    window, document, console, setTimeout, clearTimeout, URL, TextDecoder, WebAssembly,
+    window, document, console, setTimeout: programTimer, clearTimeout: clearProgramTimer, URL, TextDecoder, WebAssembly,
     // The page's head script (load.js) wants a browser that can fetch; the
     // program it runs here is handed over compiled.
     fetch: () => Promise.reject(new Error('nothing is fetched at build time')),
@@ -94,12 +109,14 @@ export async function writeFirstWindow(pageWords, pageScript, programScript, pro
   const module = vm.runInContext('var Module = {}; Module', context);
   vm.runInContext(await readFile(programScript, 'utf8'), context, {filename: programScript});
   const runMain = module.onRuntimeInitialized;
-  // main() runs until the event loop waits for the first event, then returns.
+  // main() runs until its first step lets the page run, then returns; the
+  // rest of it runs on the program's timers.
   module.onRuntimeInitialized = () => {
     runMain();
     started();
   };
   await running;
+  while (!failure && timers.size > 0) await new Promise((resolve) => setTimeout(resolve, 0));
   if (failure) throw failure;
 
   const shown = [...document.querySelectorAll('#desktop > .window:not([hidden])')];
