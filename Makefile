@@ -106,17 +106,51 @@ install: deps-run
 uninstall:
 	bash scripts/uninstall-program.sh build/run "$(PREFIX)"
 
-test: build
+# make test: every tree built and its suite run, then the fuzz pass. The
+# builds run one after another, and so do the suites, but a suite runs beside
+# the next tree's build: most of a suite's time is spent waiting on the
+# servers and programs it drives, and the build takes what processor time is
+# left, niced so that the suite's programs get the processor first. Two
+# suites never run at once (Orca hears one at a time, and their own
+# RESOURCE_LOCKs do not reach across trees), and the fuzz pass runs alone.
+test:
+	$(MAKE) --no-print-directory -j 2 TEST_PIPELINE=1 linux-tests sanitize-test test-windows test-web fuzz-pass
+
+ifeq ($(TEST_PIPELINE),1)
+TEST_BUILD_NICE := nice -n 10
+sanitize-build: | build
+windows-build: | sanitize-build
+web-build: | windows-build
+fuzz-build: | web-build
+sanitize-test: | linux-tests
+test-windows: | sanitize-test
+test-web: | test-windows
+fuzz-pass: | test-web
+# Whose build a line of ninja's progress is, among the suite's lines.
+ninja-status = [$(1) %f/%t]$(subst ,, )
+sanitize-build: export NINJA_STATUS = $(call ninja-status,sanitize)
+windows-build: export NINJA_STATUS = $(call ninja-status,windows)
+web-build: export NINJA_STATUS = $(call ninja-status,web)
+fuzz-build: export NINJA_STATUS = $(call ninja-status,fuzz)
+endif
+.PHONY: linux-tests sanitize-build windows-build web-build fuzz-build fuzz-pass
+
+linux-tests: build
 	ctest --preset linux -j $(TEST_JOBS)
-	$(MAKE) --no-print-directory sanitize-test
-	$(MAKE) --no-print-directory test-windows
-	$(MAKE) --no-print-directory test-web
+
+fuzz-build: deps
+	cmake --preset fuzz >/dev/null
+	$(TEST_BUILD_NICE) cmake --build --preset fuzz --target description_fuzzer
+
+fuzz-pass: fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
 
 # Every test again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
-sanitize-test: deps
+sanitize-build: deps
 	cmake --preset sanitize
-	cmake --build --preset sanitize
+	$(TEST_BUILD_NICE) cmake --build --preset sanitize
+
+sanitize-test: sanitize-build
 	ctest --preset sanitize -j $(TEST_JOBS)
 
 fuzz: deps
@@ -127,9 +161,11 @@ soak: build
 
 # The Windows program, cross-built with mingw-w64: its file checked, and the
 # quiz played on it under Wine in a private X server.
-test-windows: deps
+windows-build: deps
 	cmake --preset windows
-	cmake --build --preset windows
+	$(TEST_BUILD_NICE) cmake --build --preset windows
+
+test-windows: windows-build
 	ctest --preset windows -j $(TEST_JOBS)
 
 # The quiz as a web page: a folder of static files (build/web/site) that any
@@ -149,10 +185,12 @@ serve-web: web
 	python3 -m http.server --bind 127.0.0.1 --directory build/web/site $(WEB_PORT)
 
 # The page played in headless Chromium and Firefox.
-test-web: deps
+web-build: deps
 	bash scripts/install-node-modules.sh all
 	cmake --preset web
-	cmake --build --preset web
+	$(TEST_BUILD_NICE) cmake --build --preset web
+
+test-web: web-build
 	ctest --preset web -j $(TEST_JOBS)
 
 # Release builds of the Linux and the Windows program, shared by the packages
