@@ -110,14 +110,18 @@ uninstall:
 # builds run one after another, and so do the suites, but a suite runs beside
 # the next tree's build: most of a suite's time is spent waiting on the
 # servers and programs it drives, and the build takes what processor time is
-# left, niced so that the suite's programs get the processor first. Two
+# left, so that the suite's programs get the processor first. Two
 # suites never run at once (Orca hears one at a time, and their own
 # RESOURCE_LOCKs do not reach across trees), and the fuzz pass runs alone.
 test:
 	$(MAKE) --no-print-directory -j 2 TEST_PIPELINE=1 linux-tests sanitize-test test-windows test-web fuzz-pass
 
 ifeq ($(TEST_PIPELINE),1)
-TEST_BUILD_NICE := nice -n 10
+# The build runs only on processor time nothing else wants (SCHED_IDLE).
+TEST_BUILD_NICE := chrt --idle 0
+# A suite's programs are not this make's children: the make a test starts
+# (the front doors' test) must not see this make's job slots or settings.
+TEST_SUITE_ENV := env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u TEST_PIPELINE
 sanitize-build: | build
 windows-build: | sanitize-build
 web-build: | windows-build
@@ -136,7 +140,7 @@ endif
 .PHONY: linux-tests sanitize-build windows-build web-build fuzz-build fuzz-pass
 
 linux-tests: build
-	ctest --preset linux -j $(TEST_JOBS)
+	$(TEST_SUITE_ENV) ctest --preset linux -j $(TEST_JOBS)
 
 fuzz-build: deps
 	cmake --preset fuzz >/dev/null
@@ -151,7 +155,7 @@ sanitize-build: deps
 	$(TEST_BUILD_NICE) cmake --build --preset sanitize
 
 sanitize-test: sanitize-build
-	ctest --preset sanitize -j $(TEST_JOBS)
+	$(TEST_SUITE_ENV) ctest --preset sanitize -j $(TEST_JOBS)
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
@@ -166,7 +170,7 @@ windows-build: deps
 	$(TEST_BUILD_NICE) cmake --build --preset windows
 
 test-windows: windows-build
-	ctest --preset windows -j $(TEST_JOBS)
+	$(TEST_SUITE_ENV) ctest --preset windows -j $(TEST_JOBS)
 
 # The quiz as a web page: a folder of static files (build/web/site) that any
 # web host can serve as it is, and the same page as one file that plays when
@@ -191,7 +195,7 @@ web-build: deps
 	$(TEST_BUILD_NICE) cmake --build --preset web
 
 test-web: web-build
-	ctest --preset web -j $(TEST_JOBS)
+	$(TEST_SUITE_ENV) ctest --preset web -j $(TEST_JOBS)
 
 # Release builds of the Linux and the Windows program, shared by the packages
 # and the screenshots.
