@@ -106,18 +106,56 @@ install: deps-run
 uninstall:
 	bash scripts/uninstall-program.sh build/run "$(PREFIX)"
 
-test: build
-	ctest --preset linux -j $(TEST_JOBS)
-	$(MAKE) --no-print-directory sanitize-test
-	$(MAKE) --no-print-directory test-windows
-	$(MAKE) --no-print-directory test-web
+# make test: every tree built and its suite run, then the fuzz pass. The
+# builds run one after another, and so do the suites, but a suite runs beside
+# the next tree's build: most of a suite's time is spent waiting on the
+# servers and programs it drives, and the build takes what processor time is
+# left, so that the suite's programs get the processor first. Two
+# suites never run at once (Orca hears one at a time, and their own
+# RESOURCE_LOCKs do not reach across trees), and the fuzz pass runs alone.
+test:
+	$(MAKE) --no-print-directory -j 2 TEST_PIPELINE=1 linux-tests sanitize-test test-windows test-web fuzz-pass
+
+ifeq ($(TEST_PIPELINE),1)
+# The build runs only on processor time nothing else wants (SCHED_IDLE).
+TEST_BUILD_NICE := chrt --idle 0
+# A suite's programs are not this make's children: the make a test starts
+# (the front doors' test) must not see this make's job slots or settings.
+TEST_SUITE_ENV := env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u TEST_PIPELINE
+sanitize-build: | build
+windows-build: | sanitize-build
+web-build: | windows-build
+fuzz-build: | web-build
+sanitize-test: | linux-tests
+test-windows: | sanitize-test
+test-web: | test-windows
+fuzz-pass: | test-web
+# Whose build a line of ninja's progress is, among the suite's lines.
+ninja-status = [$(1) %f/%t]$(subst ,, )
+sanitize-build: export NINJA_STATUS = $(call ninja-status,sanitize)
+windows-build: export NINJA_STATUS = $(call ninja-status,windows)
+web-build: export NINJA_STATUS = $(call ninja-status,web)
+fuzz-build: export NINJA_STATUS = $(call ninja-status,fuzz)
+endif
+.PHONY: linux-tests sanitize-build windows-build web-build fuzz-build fuzz-pass
+
+linux-tests: build
+	$(TEST_SUITE_ENV) ctest --preset linux -j $(TEST_JOBS)
+
+fuzz-build: deps
+	cmake --preset fuzz >/dev/null
+	$(TEST_BUILD_NICE) cmake --build --preset fuzz --target description_fuzzer
+
+fuzz-pass: fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_TEST_SECONDS)
 
 # Every test again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
-sanitize-test: deps
+sanitize-build: deps
 	cmake --preset sanitize
-	cmake --build --preset sanitize
-	ctest --preset sanitize -j $(TEST_JOBS)
+	$(TEST_BUILD_NICE) cmake --build --preset sanitize
+
+sanitize-test: sanitize-build
+	$(TEST_SUITE_ENV) ctest --preset sanitize -j $(TEST_JOBS)
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
@@ -127,10 +165,12 @@ soak: build
 
 # The Windows program, cross-built with mingw-w64: its file checked, and the
 # quiz played on it under Wine in a private X server.
-test-windows: deps
+windows-build: deps
 	cmake --preset windows
-	cmake --build --preset windows
-	ctest --preset windows -j $(TEST_JOBS)
+	$(TEST_BUILD_NICE) cmake --build --preset windows
+
+test-windows: windows-build
+	$(TEST_SUITE_ENV) ctest --preset windows -j $(TEST_JOBS)
 
 # The quiz as a web page: a folder of static files (build/web/site) that any
 # web host can serve as it is, and the same page as one file that plays when
@@ -149,11 +189,13 @@ serve-web: web
 	python3 -m http.server --bind 127.0.0.1 --directory build/web/site $(WEB_PORT)
 
 # The page played in headless Chromium and Firefox.
-test-web: deps
+web-build: deps
 	bash scripts/install-node-modules.sh all
 	cmake --preset web
-	cmake --build --preset web
-	ctest --preset web -j $(TEST_JOBS)
+	$(TEST_BUILD_NICE) cmake --build --preset web
+
+test-web: web-build
+	$(TEST_SUITE_ENV) ctest --preset web -j $(TEST_JOBS)
 
 # Release builds of the Linux and the Windows program, shared by the packages
 # and the screenshots.
