@@ -163,10 +163,17 @@ fuzz: deps
 soak: build
 	QUIZ_SOAK_SECONDS=$(SOAK_SECONDS) ./build/linux/tests/e2e/soak/quiz_soak_tests
 
+# The cross builds of the tests check their window descriptions with the
+# Linux tree's checker where that tree has one (the pipeline builds it
+# first), rather than each building one for this machine of its own; an
+# empty value has them build their own.
+linux-description-checker = $$(test -x build/linux/toolkit/tools/toolkit_check_descriptions && \
+  echo "$(CURDIR)/build/linux/toolkit/tools/toolkit_check_descriptions")
+
 # The Windows program, cross-built with mingw-w64: its file checked, and the
 # quiz played on it under Wine in a private X server.
 windows-build: deps
-	cmake --preset windows
+	cmake --preset windows -DTOOLKIT_DESCRIPTION_CHECKER=$(linux-description-checker)
 	$(TEST_BUILD_NICE) cmake --build --preset windows
 
 test-windows: windows-build
@@ -191,7 +198,7 @@ serve-web: web
 # The page played in headless Chromium and Firefox.
 web-build: deps
 	bash scripts/install-node-modules.sh all
-	cmake --preset web
+	cmake --preset web -DTOOLKIT_DESCRIPTION_CHECKER=$(linux-description-checker)
 	$(TEST_BUILD_NICE) cmake --build --preset web
 
 test-web: web-build
