@@ -8,7 +8,7 @@
 .PHONY: help run run-terminal run-windows install uninstall run-program
 .PHONY: deps deps-run deps-web deps-windows deps-package
 .PHONY: test check build sanitize-test fuzz soak test-windows package-builds package screenshots bench
-.PHONY: web serve-web test-web bench-web translations
+.PHONY: web serve-web test-web bench-web translations format
 
 help:
 	@echo "make run            build the quiz and play it: in a window on a desktop, else in this terminal"
@@ -30,6 +30,7 @@ help:
 	@echo "make bench-web      measure the web page's start-up and sizes"
 	@echo "make screenshots    take the README's pictures of every front end"
 	@echo "make translations   bring the message catalogues up to date with the code"
+	@echo "make format         lay out the C and C++ files as .clang-format says"
 
 # `make fuzz FUZZ_SECONDS=600` fuzzes the description reader for as long as asked;
 # `make test` runs a short pass of FUZZ_TEST_SECONDS.
@@ -65,6 +66,11 @@ check: build
 
 deps:
 	@bash scripts/install-deps.sh test
+
+# The house layout; the tests (`source_layout`, in make check too) fail on a
+# file laid out otherwise.
+format: deps
+	bash scripts/check-format.sh --fix
 
 # Only what one door needs (a pattern rule would not apply to these phony
 # targets).

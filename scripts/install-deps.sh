@@ -98,6 +98,8 @@ test_packages=(
   orca
   # sanitizers, fuzzing, leak checks
   clang libclang-rt-14-dev valgrind
+  # the house layout of the C and C++ files
+  clang-format-14
   # packaging checks: Debian's policy checker, and man and lexgrog for the
   # manual page
   desktop-file-utils appstream unzip lintian man-db
