@@ -3,6 +3,8 @@
 // loaded the way Emscripten loads any program (bare_click.html).
 #include <emscripten.h>
 
+// The EM_ASM blocks are JavaScript, laid out as such.
+// clang-format off
 extern "C" EMSCRIPTEN_KEEPALIVE void BareClicked() {
   EM_ASM({
     const taken = document.createElement('p');
@@ -22,3 +24,4 @@ int main() {
   });
   return 0;
 }
+// clang-format on

@@ -12,6 +12,8 @@
 // as the core reads it (toolkit/platform/access_key.h): the text to show and its
 // access key's character (0 for none), so that the page knows no rule for
 // `&` of its own.
+// The calls' bodies are the page's JavaScript, laid out as such.
+// clang-format off
 EM_JS(void, page_create_window, (int id, const char* caption), {
   PageWidgets.createWindow(id, UTF8ToString(caption));
 });
@@ -52,6 +54,7 @@ EM_JS(void, page_place_answer, (int id, int index, int left, int top, int width,
   PageWidgets.placeAnswer(id, index, left, top, width, height);
 });
 EM_JS(void, page_check_answer, (int id, int index), { PageWidgets.checkAnswer(id, index); });
+// clang-format on
 
 namespace toolkit::web {
 

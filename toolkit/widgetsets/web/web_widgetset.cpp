@@ -9,6 +9,8 @@
 
 // The page's side of each call is the function of page/widgets.js it names.
 // Texts cross as zero-terminated UTF-8.
+// The calls' bodies are the page's JavaScript, laid out as such.
+// clang-format off
 EM_ASYNC_JS(int, page_next_event, (int* element, int* argument), {
   const event = await PageWidgets.nextEvent();
   HEAP32[element >> 2] = event.element;
@@ -37,6 +39,7 @@ EM_JS(char*, page_program_url, (), {
   stringToUTF8(url, buffer, size);
   return buffer;
 });
+// clang-format on
 
 namespace toolkit::web {
 
