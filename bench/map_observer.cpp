@@ -63,7 +63,8 @@ void Stop(pid_t pid) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: bench_map_observer --title TITLE [--idle SECONDS] [--settle-ms MS] -- PROGRAM [ARGS...]\n");
+  std::fprintf(stderr,
+               "usage: bench_map_observer --title TITLE [--idle SECONDS] [--settle-ms MS] -- PROGRAM [ARGS...]\n");
   return 2;
 }
 
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
     if (display == nullptr) usleep(100000);
   }
   if (display == nullptr) {
-    std::fprintf(stderr, "error: cannot open the X display '%s'\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    std::fprintf(stderr, "error: cannot open the X display '%s'\n",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     return 1;
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);

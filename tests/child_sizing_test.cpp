@@ -54,19 +54,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChildLayout,
     ::testing::Values(
         // Spare room shared evenly, the odd pixels to the first lines.
-        LayoutCase{"enlarge_evenly", OneColumn(kHomogenous, kScale), {252, 251},
+        LayoutCase{"enlarge_evenly",
+                   OneColumn(kHomogenous, kScale),
+                   {252, 251},
                    {{100, 19}, {80, 19}, {150, 19}, {90, 19}},
                    {{6, 0, 240, 63}, {6, 63, 240, 63}, {6, 126, 240, 63}, {6, 189, 240, 62}}},
         // Missing room taken in proportion to each child's size.
-        LayoutCase{"shrink_in_proportion", OneColumn(kHomogenous, kScale), {112, 30},
+        LayoutCase{"shrink_in_proportion",
+                   OneColumn(kHomogenous, kScale),
+                   {112, 30},
                    {{200, 20}, {200, 40}},
                    {{6, 0, 100, 10}, {6, 10, 100, 20}}},
-        LayoutCase{"keep_preferred", OneColumn(kKeep, kKeep), {300, 300}, {{50, 20}, {70, 20}},
+        LayoutCase{"keep_preferred",
+                   OneColumn(kKeep, kKeep),
+                   {300, 300},
+                   {{50, 20}, {70, 20}},
                    {{6, 0, 70, 20}, {6, 20, 70, 20}}},
         LayoutCase{"no_layout", TControlChildSizing{}, {300, 300}, {{50, 20}}, {{0, 0, 50, 20}}},
         LayoutCase{"no_children", OneColumn(kHomogenous, kScale), {300, 300}, {}, {}},
-        LayoutCase{"no_room", OneColumn(kHomogenous, kScale), {0, 0}, {{50, 20}, {50, 20}},
-                   {{6, 0, 0, 0}, {6, 0, 0, 0}}}),
+        LayoutCase{
+            "no_room", OneColumn(kHomogenous, kScale), {0, 0}, {{50, 20}, {50, 20}}, {{6, 0, 0, 0}, {6, 0, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChildLayoutGrid, TwoPerLineFillsRowsFirstOrColumnsFirst) {

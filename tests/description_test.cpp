@@ -25,9 +25,9 @@ class TTestForm : public toolkit::TForm {
 
 // A valid description of TTestForm with `inside` placed in its button.
 std::string WithButton(const std::string& inside) {
-  return "object Test: TTestForm\n"        // line 1
-         "  object Button1: TButton\n"     // line 2
-         + inside +                        // from line 3
+  return "object Test: TTestForm\n"     // line 1
+         "  object Button1: TButton\n"  // line 2
+         + inside +                     // from line 3
          "  end\n"
          "end\n";
 }
@@ -100,7 +100,8 @@ const MalformedCase kMalformed[] = {
     {"control character", WithButton(std::string("    Caption = 'a\x01'\n")), 3, "control character 0x01"},
     {"stray character", WithButton("    Caption = 'x' ;\n"), 3, "unexpected character ';'"},
     {"number too large", WithButton("    Left = 99999999999\n"), 3, "out of range"},
-    {"coordinate too large", WithButton("    Left = 40000\n"), 3, "expected a whole number from -32767 to 32767 for Left"},
+    {"coordinate too large", WithButton("    Left = 40000\n"), 3,
+     "expected a whole number from -32767 to 32767 for Left"},
     {"negative size", WithButton("    Width = -5\n"), 3, "from 0 to 32767 for Width"},
     {"number glued to a name", WithButton("    Left = 12px\n"), 3, "expected a whole number"},
     {"string for a number", WithButton("    Left = '12'\n"), 3, "for Left"},
@@ -122,8 +123,8 @@ const MalformedCase kMalformed[] = {
      "object Test: TTestForm\n  object Button1: TButton\n  end\n  object G: TRadioGroup\n    ItemIndex = 2\n"
      "    Items.Strings = (\n      'a'\n    )\n  end\nend\n",
      5, "from -1 to 0 for ItemIndex"},
-    {"list of numbers", "object Test: TTestForm\n  object G: TRadioGroup\n    Items.Strings = (\n      1\n    )\n",
-     4, "expected ')' to close the list"},
+    {"list of numbers", "object Test: TTestForm\n  object G: TRadioGroup\n    Items.Strings = (\n      1\n    )\n", 4,
+     "expected ')' to close the list"},
     {"unknown layout",
      "object Test: TTestForm\n  object Button1: TButton\n  end\n  object G: TRadioGroup\n"
      "    ChildSizing.Layout = cclDiagonal\n  end\nend\n",

@@ -28,7 +28,10 @@ TEST_F(GroupedWindowHeadless, ShowWithTheGroupAndTakeClicksWhileItIsEnabled) {
   player->Click("GroupedWindow", "Inner")
       .Then([this] { grouped->Group->SetEnabled(false); })
       .Click("GroupedWindow", "Inner")
-      .Then([this] { grouped->Group->SetEnabled(true); grouped->Group->SetVisible(false); })
+      .Then([this] {
+        grouped->Group->SetEnabled(true);
+        grouped->Group->SetVisible(false);
+      })
       .Click("GroupedWindow", "Inner");
   player->RunLoop();
   EXPECT_EQ(grouped->inner_clicks, 1);

@@ -13,13 +13,10 @@ TEST_F(QuizTest, EachStepOfTheQuizHappensInItsOrder) {
   Play();
 
   const std::vector<std::string> expected{
-      "show Form1",
-      "choose Form1.RadioGroup1 0", "click Form1.Button1", "notice Korrekt", "dismiss ok",
-      "show Form2", "hide Form1",
-      "choose Form2.RadioGroup1 2", "click Form2.Button1", "notice Falsch", "dismiss ok",
-      "show Form3", "hide Form2",
-      "choose Form3.RadioGroup1 1", "click Form3.Button1", "notice Korrekt", "dismiss ok",
-      "show Form1", "hide Form3",
+      "show Form1", "choose Form1.RadioGroup1 0", "click Form1.Button1", "notice Korrekt", "dismiss ok", "show Form2",
+      "hide Form1", "choose Form2.RadioGroup1 2", "click Form2.Button1", "notice Falsch",  "dismiss ok", "show Form3",
+      "hide Form2", "choose Form3.RadioGroup1 1", "click Form3.Button1", "notice Korrekt", "dismiss ok", "show Form1",
+      "hide Form3",
   };
   EXPECT_EQ(player->Journal(), expected);
 }
@@ -38,9 +35,9 @@ struct Seen {
 TEST_F(QuizTest, WhileTheNoticeIsOpenTheScoreIsRaisedAndNothingElseHasMoved) {
   std::vector<Seen> seen;
   player->OnNotice = [&](const toolkit::headless::Notice&) {
-    seen.push_back({Unit1::ZAEHLER,
-                    {Unit1::Form1->Visible(), Unit2::Form2->Visible(), Unit3::Form3->Visible(),
-                     Unit1::Form1->Label1->Visible()}});
+    seen.push_back(
+        {Unit1::ZAEHLER,
+         {Unit1::Form1->Visible(), Unit2::Form2->Visible(), Unit3::Form3->Visible(), Unit1::Form1->Label1->Visible()}});
   };
   Answer("Form1", 0);
   Answer("Form2", 1);

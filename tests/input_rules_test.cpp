@@ -71,27 +71,39 @@ class InputRules : public WindowInCode, public ::testing::WithParamInterface<Inp
 
   toolkit::TControl& Target(Input input) {
     switch (input) {
-      case Input::Click: return *button_;
-      case Input::ChooseItem: return *group_;
-      case Input::CloseRequested: return *form;
+      case Input::Click:
+        return *button_;
+      case Input::ChooseItem:
+        return *group_;
+      case Input::CloseRequested:
+        return *form;
     }
     return *form;
   }
 
   void Deliver(Input input) {
     switch (input) {
-      case Input::Click: button_->Click(); break;
-      case Input::ChooseItem: group_->ChooseItem(1); break;
-      case Input::CloseRequested: form->CloseRequested(); break;
+      case Input::Click:
+        button_->Click();
+        break;
+      case Input::ChooseItem:
+        group_->ChooseItem(1);
+        break;
+      case Input::CloseRequested:
+        form->CloseRequested();
+        break;
     }
   }
 
   bool Taken(Input input) const {
     switch (input) {
-      case Input::Click: return clicks_ == 1;
-      case Input::ChooseItem: return group_->ItemIndex() == 1;
+      case Input::Click:
+        return clicks_ == 1;
+      case Input::ChooseItem:
+        return group_->ItemIndex() == 1;
       // Closing the main window ends the program.
-      case Input::CloseRequested: return Application->Terminated();
+      case Input::CloseRequested:
+        return Application->Terminated();
     }
     return false;
   }
@@ -104,11 +116,20 @@ class InputRules : public WindowInCode, public ::testing::WithParamInterface<Inp
 TEST_P(InputRules, CoreDecidesWhetherInputIsTaken) {
   const InputCase& c = GetParam();
   switch (c.state) {
-    case State::Ready: break;
-    case State::HiddenWindow: form->Hide(); break;
-    case State::DisabledWindow: form->SetEnabled(false); break;
-    case State::HiddenControl: Target(c.input).SetVisible(false); break;
-    case State::DisabledControl: Target(c.input).SetEnabled(false); break;
+    case State::Ready:
+      break;
+    case State::HiddenWindow:
+      form->Hide();
+      break;
+    case State::DisabledWindow:
+      form->SetEnabled(false);
+      break;
+    case State::HiddenControl:
+      Target(c.input).SetVisible(false);
+      break;
+    case State::DisabledControl:
+      Target(c.input).SetEnabled(false);
+      break;
     case State::DisabledGroup: {
       auto& outer = AddControl<toolkit::TRadioGroup>();
       Target(c.input).SetParent(&outer);

@@ -18,7 +18,9 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 const Entries kGerman{{"", "Language: de\nContent-Type: text/plain; charset=UTF-8\n"},
-                      {"close window", "Fenster schlie\xc3\x9f" "en"},
+                      {"close window",
+                       "Fenster schlie\xc3\x9f"
+                       "en"},
                       {"unknown error", "unbekannter Fehler"}};
 
 void PutWord(std::string& bytes, std::size_t at, std::uint32_t word, bool little_endian) {
@@ -55,7 +57,9 @@ TEST(MoCatalogue, ReadsEitherByteOrder) {
   for (const bool little_endian : {true, false}) {
     const toolkit::MoCatalogue catalogue(Compiled(kGerman, little_endian));
     ASSERT_NE(catalogue.Find("close window"), nullptr) << little_endian;
-    EXPECT_STREQ(catalogue.Find("close window"), "Fenster schlie\xc3\x9f" "en");
+    EXPECT_STREQ(catalogue.Find("close window"),
+                 "Fenster schlie\xc3\x9f"
+                 "en");
     EXPECT_STREQ(catalogue.Find("unknown error"), "unbekannter Fehler");
     EXPECT_EQ(catalogue.Find("a sentence it does not hold"), nullptr);
   }
@@ -91,30 +95,39 @@ std::string WithWord(std::size_t at, std::uint32_t word) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedCatalogues,
-    ::testing::Values(
-        DamageCase{"Empty", [] { return std::string(); }},
-        DamageCase{"NoCatalogueAtAll", [] { return std::string(200, '\xff'); }},
-        DamageCase{"CutOffInTheHeader", [] { return Compiled(kGerman).substr(0, 10); }},
-        DamageCase{"CutOffInTheTables", [] { return Compiled(kGerman).substr(0, 40); }},
-        DamageCase{"CutOffInTheLastString", [] { const std::string all = Compiled(kGerman); return all.substr(0, all.size() - 3); }},
-        DamageCase{"WithoutTheLastNul", [] { const std::string all = Compiled(kGerman); return all.substr(0, all.size() - 1); }},
-        DamageCase{"AnotherRevision", [] { return WithWord(4, 0x00010000); }},
-        DamageCase{"MoreEntriesThanItHolds", [] { return WithWord(8, 0xffffffff); }},
-        DamageCase{"TableBeyondTheEnd", [] { return WithWord(16, 0xfffffff0); }},
-        DamageCase{"StringBeyondTheEnd", [] { return WithWord(28 + 4, 0x7fffffff); }},
-        DamageCase{"TranslationNotUtf8",
-                   [] {
-                     Entries entries = kGerman;
-                     entries[1].second = "Fenster schlie\xdf" "en";
-                     return Compiled(entries);
-                   }},
-        DamageCase{"DeclaredLatin1",
-                   [] {
-                     Entries entries = kGerman;
-                     entries[0].second = "Language: de\nContent-Type: text/plain; charset=ISO-8859-1\n";
-                     return Compiled(entries);
-                   }},
-        DamageCase{"NoHeader", [] { return Compiled(Entries(kGerman.begin() + 1, kGerman.end())); }}),
+    ::testing::Values(DamageCase{"Empty", [] { return std::string(); }},
+                      DamageCase{"NoCatalogueAtAll", [] { return std::string(200, '\xff'); }},
+                      DamageCase{"CutOffInTheHeader", [] { return Compiled(kGerman).substr(0, 10); }},
+                      DamageCase{"CutOffInTheTables", [] { return Compiled(kGerman).substr(0, 40); }},
+                      DamageCase{"CutOffInTheLastString",
+                                 [] {
+                                   const std::string all = Compiled(kGerman);
+                                   return all.substr(0, all.size() - 3);
+                                 }},
+                      DamageCase{"WithoutTheLastNul",
+                                 [] {
+                                   const std::string all = Compiled(kGerman);
+                                   return all.substr(0, all.size() - 1);
+                                 }},
+                      DamageCase{"AnotherRevision", [] { return WithWord(4, 0x00010000); }},
+                      DamageCase{"MoreEntriesThanItHolds", [] { return WithWord(8, 0xffffffff); }},
+                      DamageCase{"TableBeyondTheEnd", [] { return WithWord(16, 0xfffffff0); }},
+                      DamageCase{"StringBeyondTheEnd", [] { return WithWord(28 + 4, 0x7fffffff); }},
+                      DamageCase{"TranslationNotUtf8",
+                                 [] {
+                                   Entries entries = kGerman;
+                                   entries[1].second =
+                                       "Fenster schlie\xdf"
+                                       "en";
+                                   return Compiled(entries);
+                                 }},
+                      DamageCase{"DeclaredLatin1",
+                                 [] {
+                                   Entries entries = kGerman;
+                                   entries[0].second = "Language: de\nContent-Type: text/plain; charset=ISO-8859-1\n";
+                                   return Compiled(entries);
+                                 }},
+                      DamageCase{"NoHeader", [] { return Compiled(Entries(kGerman.begin() + 1, kGerman.end())); }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -43,12 +43,20 @@ toolkit::TControlChildSizing OneAnswerPerLine(const toolkit::TRadioGroup& group)
 
 const PeerCallCase kCases[] = {
     {"ButtonCaption", [](Controls& c) { c.button.SetCaption("Weiter"); }, {"Button1.CaptionChanged"}},
-    {"ButtonBounds", [](Controls& c) { c.button.SetBounds({10, 20, 90, 30}); }, {"Button1.BoundsChanged"}},
+    {"ButtonBounds",
+     [](Controls& c) {
+       c.button.SetBounds({10, 20, 90, 30});
+     },
+     {"Button1.BoundsChanged"}},
     {"ButtonLeft", [](Controls& c) { c.button.SetLeft(44); }, {"Button1.BoundsChanged"}},
     {"ButtonTop", [](Controls& c) { c.button.SetTop(44); }, {"Button1.BoundsChanged"}},
     {"ButtonWidth", [](Controls& c) { c.button.SetWidth(44); }, {"Button1.BoundsChanged"}},
     {"ButtonHeight", [](Controls& c) { c.button.SetHeight(44); }, {"Button1.BoundsChanged"}},
-    {"ButtonClientSize", [](Controls& c) { c.button.SetClientSize({80, 20}); }, {"Button1.BoundsChanged"}},
+    {"ButtonClientSize",
+     [](Controls& c) {
+       c.button.SetClientSize({80, 20});
+     },
+     {"Button1.BoundsChanged"}},
     {"ButtonVisible", [](Controls& c) { c.button.SetVisible(false); }, {"Button1.VisibleChanged"}},
     {"ButtonEnabled", [](Controls& c) { c.button.SetEnabled(false); }, {"Button1.EnabledChanged"}},
     {"ButtonTabOrder", [](Controls& c) { c.button.SetTabOrder(3); }, {"Button1.TabOrderChanged"}},
@@ -61,28 +69,50 @@ const PeerCallCase kCases[] = {
      },
      {"Label1.CaptionChanged"}},
     // Two things changed: the text, and the size that follows it.
-    {"LabelCaptionWithAutoSize", [](Controls& c) { c.label.SetCaption("Richtig"); },
+    {"LabelCaptionWithAutoSize",
+     [](Controls& c) { c.label.SetCaption("Richtig"); },
      {"Label1.CaptionChanged", "Label1.BoundsChanged"}},
     {"LabelAutoSize", [](Controls& c) { c.label.SetAutoSize(false); }, {}},
     {"LabelVisible", [](Controls& c) { c.label.SetVisible(false); }, {"Label1.VisibleChanged"}},
     {"FormCaption", [](Controls& c) { c.form.SetCaption("Frage"); }, {"Form1.CaptionChanged"}},
     // A window's bounds are its client area: one change, one call.
-    {"FormClientSize", [](Controls& c) { c.form.SetClientSize({500, 300}); }, {"Form1.BoundsChanged"}},
+    {"FormClientSize",
+     [](Controls& c) {
+       c.form.SetClientSize({500, 300});
+     },
+     {"Form1.BoundsChanged"}},
     {"FormClientWidth", [](Controls& c) { c.form.SetClientWidth(500); }, {"Form1.BoundsChanged"}},
-    {"FormBounds", [](Controls& c) { c.form.SetBounds({30, 40, 500, 300}); }, {"Form1.BoundsChanged"}},
+    {"FormBounds",
+     [](Controls& c) {
+       c.form.SetBounds({30, 40, 500, 300});
+     },
+     {"Form1.BoundsChanged"}},
     {"FormPosition", [](Controls& c) { c.form.SetLeft(30); }, {"Form1.BoundsChanged"}},
     {"FormEnabled", [](Controls& c) { c.form.SetEnabled(false); }, {"Form1.EnabledChanged"}},
     {"FormHidden", [](Controls& c) { c.form.Hide(); }, {"Form1.VisibleChanged"}},
     {"GroupCaption", [](Controls& c) { c.group.SetCaption("Frage"); }, {"RadioGroup1.CaptionChanged"}},
-    {"GroupItems", [](Controls& c) { c.group.SetItems({"ja", "nein", "vielleicht"}); }, {"RadioGroup1.ItemsChanged"}},
+    {"GroupItems",
+     [](Controls& c) {
+       c.group.SetItems({"ja", "nein", "vielleicht"});
+     },
+     {"RadioGroup1.ItemsChanged"}},
     {"GroupItemIndex", [](Controls& c) { c.group.SetItemIndex(1); }, {"RadioGroup1.ItemIndexChanged"}},
     {"GroupItemIndexOutsideTheList", [](Controls& c) { c.group.SetItemIndex(7); }, {}},
     {"GroupAutoFill", [](Controls& c) { c.group.SetAutoFill(true); }, {"RadioGroup1.LayoutChanged"}},
-    {"GroupChildSizing", [](Controls& c) { c.group.SetChildSizing(OneAnswerPerLine(c.group)); },
+    {"GroupChildSizing",
+     [](Controls& c) { c.group.SetChildSizing(OneAnswerPerLine(c.group)); },
      {"RadioGroup1.LayoutChanged"}},
     // The answers sit in the client area: its peer places them anew with the frame.
-    {"GroupBounds", [](Controls& c) { c.group.SetBounds({8, 8, 200, 120}); }, {"RadioGroup1.BoundsChanged"}},
-    {"GroupClientSize", [](Controls& c) { c.group.SetClientSize({190, 100}); }, {"RadioGroup1.BoundsChanged"}},
+    {"GroupBounds",
+     [](Controls& c) {
+       c.group.SetBounds({8, 8, 200, 120});
+     },
+     {"RadioGroup1.BoundsChanged"}},
+    {"GroupClientSize",
+     [](Controls& c) {
+       c.group.SetClientSize({190, 100});
+     },
+     {"RadioGroup1.BoundsChanged"}},
     {"GroupEnabled", [](Controls& c) { c.group.SetEnabled(false); }, {"RadioGroup1.EnabledChanged"}},
     {"GroupTabOrder", [](Controls& c) { c.group.SetTabOrder(0); }, {"RadioGroup1.TabOrderChanged"}},
 };

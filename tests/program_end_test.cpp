@@ -20,7 +20,9 @@
 
 namespace {
 
-void Say(std::string_view text) { [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size()); }
+void Say(std::string_view text) {
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
+}
 
 class SayingRestorer : public toolkit::EndRestorer {
  public:

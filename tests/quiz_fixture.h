@@ -41,9 +41,7 @@ class QuizTest : public ::testing::Test {
     player->Click(form, "Button1").Dismiss();
   }
 
-  std::string LastNotice() const {
-    return player->Notices().empty() ? std::string() : player->Notices().back().text;
-  }
+  std::string LastNotice() const { return player->Notices().empty() ? std::string() : player->Notices().back().text; }
 
   toolkit::headless::HeadlessWidgetSet* player = nullptr;
 };

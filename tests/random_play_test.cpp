@@ -88,27 +88,36 @@ class RandomPlay : public QuizTest {
  protected:
   toolkit::TForm* Form(Window window) const {
     switch (window) {
-      case Window::Form1: return Unit1::Form1;
-      case Window::Form2: return Unit2::Form2;
-      case Window::Form3: return Unit3::Form3;
+      case Window::Form1:
+        return Unit1::Form1;
+      case Window::Form2:
+        return Unit2::Form2;
+      case Window::Form3:
+        return Unit3::Form3;
     }
     return nullptr;
   }
 
   toolkit::TButton* Button(Window window) const {
     switch (window) {
-      case Window::Form1: return Unit1::Form1->Button1;
-      case Window::Form2: return Unit2::Form2->Button1;
-      case Window::Form3: return Unit3::Form3->Button1;
+      case Window::Form1:
+        return Unit1::Form1->Button1;
+      case Window::Form2:
+        return Unit2::Form2->Button1;
+      case Window::Form3:
+        return Unit3::Form3->Button1;
     }
     return nullptr;
   }
 
   toolkit::TRadioGroup* Group(Window window) const {
     switch (window) {
-      case Window::Form1: return Unit1::Form1->RadioGroup1;
-      case Window::Form2: return Unit2::Form2->RadioGroup1;
-      case Window::Form3: return Unit3::Form3->RadioGroup1;
+      case Window::Form1:
+        return Unit1::Form1->RadioGroup1;
+      case Window::Form2:
+        return Unit2::Form2->RadioGroup1;
+      case Window::Form3:
+        return Unit3::Form3->RadioGroup1;
     }
     return nullptr;
   }
@@ -127,10 +136,18 @@ class RandomPlay : public QuizTest {
   void Queue(const Action& action, std::mt19937& random) {
     const std::string window = quiz_model::ToString(action.window);
     switch (action.input) {
-      case Input::Choose: player->Choose(window, action.answer, "RadioGroup1"); break;
-      case Input::Click: player->Click(window, "Button1"); break;
-      case Input::Dismiss: player->Dismiss(static_cast<Dismissal>(random() % 3)); break;
-      case Input::Close: player->CloseWindow(window); break;
+      case Input::Choose:
+        player->Choose(window, action.answer, "RadioGroup1");
+        break;
+      case Input::Click:
+        player->Click(window, "Button1");
+        break;
+      case Input::Dismiss:
+        player->Dismiss(static_cast<Dismissal>(random() % 3));
+        break;
+      case Input::Close:
+        player->CloseWindow(window);
+        break;
     }
   }
 
@@ -182,7 +199,8 @@ class RandomPlay : public QuizTest {
     // last step is checked here; every earlier step was checked as it happened.
     const QuizModel& last = sequence.expected.back();
     ExpectAsModel(last);
-    const std::size_t steps_before_the_end = last.ProgramEnded() ? sequence.actions.size() - 1 : sequence.actions.size();
+    const std::size_t steps_before_the_end =
+        last.ProgramEnded() ? sequence.actions.size() - 1 : sequence.actions.size();
     EXPECT_EQ(checks_run, steps_before_the_end) << "the program ended at another step than the model";
     EXPECT_TRUE(player->ScriptDone() || last.ProgramEnded());
   }

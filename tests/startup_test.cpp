@@ -65,9 +65,8 @@ TEST_F(QuizTest, StartTellsThePlatformBeforeEachWindowIsBuiltAndBeforeTheFirstSh
 
   Play();
 
-  EXPECT_EQ(heard->steps,
-            (std::vector<std::string>{"0 built, none shown", "1 built, none shown", "2 built, none shown",
-                                      "3 built, none shown"}));
+  EXPECT_EQ(heard->steps, (std::vector<std::string>{"0 built, none shown", "1 built, none shown", "2 built, none shown",
+                                                    "3 built, none shown"}));
   EXPECT_EQ(player->Journal(), std::vector<std::string>{"show Form1"});
 }
 
@@ -77,12 +76,9 @@ TEST_F(QuizTest, ApplicationTitleIsTheProgramFileNameWithoutExtension) {
     std::string title;
   };
   const Case cases[] = {
-      {"/usr/games/project1", "project1"},
-      {"/tmp/copies/quiz-copy.exe", "quiz-copy"},
-      {"/opt/my.quiz.bin", "my.quiz"},
-      {"C:\\Spiele\\Quiz.v2\\project1.exe", "project1"},
-      {"/home/spieler/.quiz", ".quiz"},
-      {"project1", "project1"},
+      {"/usr/games/project1", "project1"}, {"/tmp/copies/quiz-copy.exe", "quiz-copy"},
+      {"/opt/my.quiz.bin", "my.quiz"},     {"C:\\Spiele\\Quiz.v2\\project1.exe", "project1"},
+      {"/home/spieler/.quiz", ".quiz"},    {"project1", "project1"},
   };
   for (const Case& c : cases) {
     player->SetExecutablePath(c.path);

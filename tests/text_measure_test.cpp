@@ -29,12 +29,15 @@ TEST_F(TextMeasure, AnswersCannotBeLaidOutBeforeTheWindowHasPeers) {
 TEST_F(TextMeasure, LabelTextChangedBeforeItsWindowIsShownSizesTheLabelOnShow) {
   auto& label = AddControl<toolkit::TLabel>();
   label.SetBounds({10, 20, 5, 5});
-  label.SetCaption("Pr\xC3\xBC" "fung");
+  label.SetCaption(
+      "Pr\xC3\xBC"
+      "fung");
   EXPECT_EQ(label.BoundsRect(), (toolkit::TRect{10, 20, 5, 5})) << "nothing to measure with yet";
 
   form->Show();
   // Seven letters, the umlaut one of them.
-  EXPECT_EQ(label.BoundsRect(), (toolkit::TRect{10, 20, 7 * HeadlessWidgetSet::kCharWidth, HeadlessWidgetSet::kLineHeight}));
+  EXPECT_EQ(label.BoundsRect(),
+            (toolkit::TRect{10, 20, 7 * HeadlessWidgetSet::kCharWidth, HeadlessWidgetSet::kLineHeight}));
   EXPECT_THROW(toolkit::TLabel().AdjustSize(), std::logic_error);
 }
 

@@ -26,15 +26,12 @@ TEST_P(Filling, PutsTheValuesWhereThePatternSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, Filling,
-    ::testing::Values(FillCase{"InOrder", "%s und %s", "eins und zwei"},
-                      FillCase{"ByPosition", "%2$s vor %1$s", "zwei vor eins"},
-                      FillCase{"PositionTwice", "%1$s, %1$s", "eins, eins"},
-                      FillCase{"Percent", "100%% %s", "100% eins"},
-                      FillCase{"MoreSlotsThanValues", "%s %s %s", "eins zwei "},
-                      FillCase{"PositionBeyondTheValues", "[%3$s]", "[]"},
-                      FillCase{"TooManyDigitsForAPosition", "%99999999999999999999$s", "%99999999999999999999$s"},
-                      FillCase{"OtherSpecifiersStayAsTheyAre", "%d %1$d %", "%d %1$d %"},
-                      FillCase{"NoSlots", "nichts", "nichts"}),
+    ::testing::Values(
+        FillCase{"InOrder", "%s und %s", "eins und zwei"}, FillCase{"ByPosition", "%2$s vor %1$s", "zwei vor eins"},
+        FillCase{"PositionTwice", "%1$s, %1$s", "eins, eins"}, FillCase{"Percent", "100%% %s", "100% eins"},
+        FillCase{"MoreSlotsThanValues", "%s %s %s", "eins zwei "}, FillCase{"PositionBeyondTheValues", "[%3$s]", "[]"},
+        FillCase{"TooManyDigitsForAPosition", "%99999999999999999999$s", "%99999999999999999999$s"},
+        FillCase{"OtherSpecifiersStayAsTheyAre", "%d %1$d %", "%d %1$d %"}, FillCase{"NoSlots", "nichts", "nichts"}),
     [](const auto& info) { return info.param.name; });
 
 const char* g_answer = nullptr;
@@ -58,13 +55,19 @@ TEST_P(CatalogueEntries, AreTakenOnlyWhenSound) {
   EXPECT_EQ(toolkit::Tr("close window"), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, CatalogueEntries,
-    ::testing::Values(EntryCase{"Translated", "Fenster schlie\xc3\x9f" "en", "Fenster schlie\xc3\x9f" "en"},
-                      EntryCase{"NoEntry", nullptr, "close window"},
-                      EntryCase{"EmptyEntry", "", "close window"},
-                      EntryCase{"NotUtf8", "Fenster schlie\xdf" "en", "close window"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Entries, CatalogueEntries,
+                         ::testing::Values(EntryCase{"Translated",
+                                                     "Fenster schlie\xc3\x9f"
+                                                     "en",
+                                                     "Fenster schlie\xc3\x9f"
+                                                     "en"},
+                                           EntryCase{"NoEntry", nullptr, "close window"},
+                                           EntryCase{"EmptyEntry", "", "close window"},
+                                           EntryCase{"NotUtf8",
+                                                     "Fenster schlie\xdf"
+                                                     "en",
+                                                     "close window"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MessageLanguage, IsTheCataloguesOwnOrEnglish) {
   EXPECT_EQ(toolkit::MessageLanguage(), "en");

@@ -101,7 +101,9 @@ class Accessibility : public ::testing::Test {
         << expected.caption << " never appeared";
     // The window system hands the keyboard to a window a moment after it is shown.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QApplication::activeWindow() != nullptr && QApplication::activeWindow()->windowTitle() == caption; },
+        [&] {
+          return QApplication::activeWindow() != nullptr && QApplication::activeWindow()->windowTitle() == caption;
+        },
         5000))
         << expected.caption << " appeared without taking the keyboard";
     QWidget* window = QApplication::activeWindow();

@@ -26,16 +26,15 @@ TEST_P(LanguagesTried, FollowGettextsRules) {
   EXPECT_EQ(toolkit::linux_start::LanguagesToTry(GetParam().locale, GetParam().language), GetParam().tried);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, LanguagesTried,
-    ::testing::Values(ChoiceCase{"TheLocale", "de_DE.UTF-8", "", {"de_DE.UTF-8"}},
-                      ChoiceCase{"TheLanguageListWins", "en_US.UTF-8", "de:en", {"de", "en"}},
-                      ChoiceCase{"EmptyPlacesInTheList", "en_US.UTF-8", ":de::fr:", {"de", "fr"}},
-                      ChoiceCase{"PlainC", "C", "de", {}},
-                      ChoiceCase{"CWithACodeset", "C.UTF-8", "de", {}},
-                      ChoiceCase{"Posix", "POSIX", "de", {}},
-                      ChoiceCase{"NoLocaleTaken", "", "de", {}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, LanguagesTried,
+                         ::testing::Values(ChoiceCase{"TheLocale", "de_DE.UTF-8", "", {"de_DE.UTF-8"}},
+                                           ChoiceCase{"TheLanguageListWins", "en_US.UTF-8", "de:en", {"de", "en"}},
+                                           ChoiceCase{"EmptyPlacesInTheList", "en_US.UTF-8", ":de::fr:", {"de", "fr"}},
+                                           ChoiceCase{"PlainC", "C", "de", {}},
+                                           ChoiceCase{"CWithACodeset", "C.UTF-8", "de", {}},
+                                           ChoiceCase{"Posix", "POSIX", "de", {}},
+                                           ChoiceCase{"NoLocaleTaken", "", "de", {}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CatalogueNames, GoFromTheWholeNameToTheLanguage) {
   EXPECT_EQ(toolkit::linux_start::CatalogueNames("de"), (Names{"de"}));

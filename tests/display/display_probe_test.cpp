@@ -153,13 +153,12 @@ std::string CallbackDone() {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, WaylandRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"CompositorAnswered", CallbackDone(), false, ""},
-        RoundTripCase{"GreetedWithSomethingElseAndHungUpFirst", "HTTP/1.0 400 Bad Request\r\n\r\n", true,
-                      "is not a Wayland compositor (it answered with something else)"},
-        RoundTripCase{"HungUpWithoutAWord", "", true, "closed the connection without answering"},
-        RoundTripCase{"AnsweredPartlyAndHungUp", CallbackDone().substr(0, 6), true,
-                      "closed the connection without answering"}),
+    ::testing::Values(RoundTripCase{"CompositorAnswered", CallbackDone(), false, ""},
+                      RoundTripCase{"GreetedWithSomethingElseAndHungUpFirst", "HTTP/1.0 400 Bad Request\r\n\r\n", true,
+                                    "is not a Wayland compositor (it answered with something else)"},
+                      RoundTripCase{"HungUpWithoutAWord", "", true, "closed the connection without answering"},
+                      RoundTripCase{"AnsweredPartlyAndHungUp", CallbackDone().substr(0, 6), true,
+                                    "closed the connection without answering"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
@@ -176,15 +175,17 @@ struct OrderCase {
 class DisplayOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(DisplayOrder, FollowsTheSessionUnlessThePlayerChoseThePlatform) {
-  EXPECT_EQ(toolkit::linux_start::WaylandFirst(GetParam().session_type, GetParam().qt_platform), GetParam().wayland_first);
+  EXPECT_EQ(toolkit::linux_start::WaylandFirst(GetParam().session_type, GetParam().qt_platform),
+            GetParam().wayland_first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, DisplayOrder,
-    ::testing::Values(OrderCase{"WaylandSession", "wayland", "", true}, OrderCase{"X11Session", "x11", "", false},
-                      OrderCase{"NoSessionType", "", "", false}, OrderCase{"TtySession", "tty", "", false},
-                      OrderCase{"XcbChosenInAWaylandSession", "wayland", "xcb", false},
-                      OrderCase{"WaylandChosenInAnX11Session", "x11", "wayland", true},
-                      OrderCase{"WaylandEglChosenWithoutSession", "", "wayland-egl", true},
-                      OrderCase{"OffscreenChosenInAWaylandSession", "wayland", "offscreen", true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sessions, DisplayOrder,
+                         ::testing::Values(OrderCase{"WaylandSession", "wayland", "", true},
+                                           OrderCase{"X11Session", "x11", "", false},
+                                           OrderCase{"NoSessionType", "", "", false},
+                                           OrderCase{"TtySession", "tty", "", false},
+                                           OrderCase{"XcbChosenInAWaylandSession", "wayland", "xcb", false},
+                                           OrderCase{"WaylandChosenInAnX11Session", "x11", "wayland", true},
+                                           OrderCase{"WaylandEglChosenWithoutSession", "", "wayland-egl", true},
+                                           OrderCase{"OffscreenChosenInAWaylandSession", "wayland", "offscreen", true}),
+                         [](const auto& info) { return info.param.name; });

@@ -39,7 +39,10 @@ class FrontEndChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(FrontEndChoiceTable, ChoosesOrSaysWhatIsMissing) {
   const ChoiceCase& given = GetParam();
   int probes = 0;
-  const Surroundings surroundings{given.with_qt, given.setting, given.qt_platform, given.missing_terminal,
+  const Surroundings surroundings{given.with_qt,
+                                  given.setting,
+                                  given.qt_platform,
+                                  given.missing_terminal,
                                   [&] {
                                     ++probes;
                                     return given.display.value_or(kNone);

@@ -32,10 +32,9 @@ TEST(HelpOfTheProgramsVariable, StandsInTheTableUnderItsOwnName) {
 }
 
 TEST(ChoiceOfTheFrontEnd, NamesTheProgramsVariable) {
-  toolkit::linux_start::Surroundings surroundings{false, "curses", "", "", [] {
-                                                    return toolkit::linux_start::DisplayProbe{};
-                                                  },
-                                                  "GREETING_UI"};
+  toolkit::linux_start::Surroundings surroundings{
+      false, "curses", "", "", [] {
+                                                    return toolkit::linux_start::DisplayProbe{}; }, "GREETING_UI"};
   EXPECT_EQ(toolkit::linux_start::ChooseFrontEnd(surroundings).problem,
             "GREETING_UI is 'curses'; set it to 'qt' or 'tty', or leave it unset");
   surroundings.setting = "qt";

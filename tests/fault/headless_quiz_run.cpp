@@ -40,7 +40,10 @@ int main() {
   ReportingWidgetSet& player = *widget_set;
   player.Choose("Form1", 0, "RadioGroup1").Click("Form1", "Button1").Dismiss(Dismissal::Ok);
   player.Choose("Form2", 3, "RadioGroup1").Click("Form2", "Button1").Dismiss(Dismissal::Escape);
-  player.Choose("Form3", 1, "RadioGroup1").Click("Form3", "Button1").Click("Form3", "Button1").Dismiss(Dismissal::CloseBox);
+  player.Choose("Form3", 1, "RadioGroup1")
+      .Click("Form3", "Button1")
+      .Click("Form3", "Button1")
+      .Dismiss(Dismissal::CloseBox);
   player.Choose("Form1", 2, "RadioGroup1").CloseWindow("Form1");
   toolkit::ResetApplication(std::move(widget_set));
 

@@ -72,8 +72,7 @@ class ReleasesDuringNotice : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &target_ && event->type() == QEvent::MouseButtonRelease &&
-        toolkit::Application->ModalNoticeOpen()) {
+    if (watched == &target_ && event->type() == QEvent::MouseButtonRelease && toolkit::Application->ModalNoticeOpen()) {
       ++count;
     }
     return false;

@@ -88,14 +88,22 @@ bool QuizModel::NoticeOpen() const {
 
 std::string ToString(State state) {
   switch (state) {
-    case Question1: return "Question1";
-    case NoticeAfter1: return "NoticeAfter1";
-    case Question2: return "Question2";
-    case NoticeAfter2: return "NoticeAfter2";
-    case Question3: return "Question3";
-    case NoticeAfter3: return "NoticeAfter3";
-    case Result: return "Result";
-    case Ended: return "Ended";
+    case Question1:
+      return "Question1";
+    case NoticeAfter1:
+      return "NoticeAfter1";
+    case Question2:
+      return "Question2";
+    case NoticeAfter2:
+      return "NoticeAfter2";
+    case Question3:
+      return "Question3";
+    case NoticeAfter3:
+      return "NoticeAfter3";
+    case Result:
+      return "Result";
+    case Ended:
+      return "Ended";
   }
   return "?";
 }
@@ -105,10 +113,14 @@ std::string ToString(Window window) { return "Form" + std::to_string(QuizModel::
 std::string ToString(const Action& action) {
   const std::string window = ToString(action.window);
   switch (action.input) {
-    case Choose: return "choose " + window + " " + std::to_string(action.answer);
-    case Click: return "click " + window;
-    case Dismiss: return "dismiss";
-    case Close: return "close " + window;
+    case Choose:
+      return "choose " + window + " " + std::to_string(action.answer);
+    case Click:
+      return "click " + window;
+    case Dismiss:
+      return "dismiss";
+    case Close:
+      return "close " + window;
   }
   return "?";
 }

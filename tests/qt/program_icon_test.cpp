@@ -31,7 +31,8 @@ QImage Rendered(int size) { return QImage(RenderedPath(size)); }
 // Compared as Qt keeps pictures with transparency, so that an image read
 // back through a QPixmap compares equal.
 bool SamePixels(const QImage& a, const QImage& b) {
-  return a.convertToFormat(QImage::Format_ARGB32_Premultiplied) == b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return a.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+         b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QByteArray MainIcon() {
@@ -108,7 +109,8 @@ TEST_F(ProgramIcon, ScalesTheNextLargerImageDownForOtherSizesAndNeverScalesUp) {
     EXPECT_EQ(icon.actualSize(QSize(asked, asked)), QSize(given, given)) << asked;
   }
   const QImage scaled = icon.pixmap(QSize(24, 24)).toImage();
-  const QImage from_32 = Rendered(32).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+  const QImage from_32 = Rendered(32)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                              .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   EXPECT_TRUE(SamePixels(scaled, from_32)) << "24 pixels are the 32-pixel image scaled down";
 }

@@ -25,8 +25,11 @@ class QtPeerMirroring : public ::testing::Test, public ShownFirstWindow {
 
 TEST_F(QtPeerMirroring, WindowFollowsItsCaptionBoundsAndVisibility) {
   QWidget& window = WidgetOf(*Unit1::Form1);
-  Unit1::Form1->SetCaption("Pr\xC3\xBC" "fung");
-  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Pr\xC3\xBC" "fung"));
+  Unit1::Form1->SetCaption(
+      "Pr\xC3\xBC"
+      "fung");
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Pr\xC3\xBC"
+                                                    "fung"));
   Unit1::Form1->SetClientSize({640, 420});
   EXPECT_EQ(window.size(), QSize(640, 420));
   Unit1::Form1->Hide();

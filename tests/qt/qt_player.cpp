@@ -65,8 +65,8 @@ void AnswerNextNotice(std::vector<SeenNotice>& seen, Dismiss how, std::function<
     if (box == nullptr || !box->isVisible()) return;
     poll->stop();
     poll->deleteLater();
-    seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
-                    box->windowModality() == Qt::ApplicationModal});
+    seen.push_back(
+        {box->windowTitle().toStdString(), box->text().toStdString(), box->windowModality() == Qt::ApplicationModal});
     if (while_open) while_open();
     if (how == Dismiss::OkButton) {
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);

@@ -53,8 +53,8 @@ TEST_F(QtWindowPlacement, AWindowPastTheScreenIsMovedIntoItAndTheCoreKeepsItsPla
   const QRect screen = Screen();
   Unit1::Form1->SetBounds({screen.right() - 100, screen.bottom() - 50, 300, 200});
   Unit1::Form1->Show();
-  EXPECT_TRUE(screen.contains(Window().frameGeometry())) << "frame at " << Window().frameGeometry().x() << ","
-                                                         << Window().frameGeometry().y();
+  EXPECT_TRUE(screen.contains(Window().frameGeometry()))
+      << "frame at " << Window().frameGeometry().x() << "," << Window().frameGeometry().y();
   EXPECT_EQ(Window().size(), QSize(300, 200));
   EXPECT_EQ(Unit1::Form1->Left(), screen.right() - 100);
   EXPECT_EQ(Unit1::Form1->Top(), screen.bottom() - 50);

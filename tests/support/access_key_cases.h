@@ -17,5 +17,10 @@ inline const AccessKeyCase kAccessKeyCases[] = {
     {"KeyInside", "Wei&ter", "Weiter", U't'},
     {"DoubledShowsOne", "Frage && Antwort", "Frage & Antwort", 0},
     {"DoubledThenKey", "A&&&B", "A&B", U'B'},
-    {"KeyBeyondAscii", "&\xC3\x9C" "bung", "\xC3\x9C" "bung", U'\u00DC'},
+    {"KeyBeyondAscii",
+     "&\xC3\x9C"
+     "bung",
+     "\xC3\x9C"
+     "bung",
+     U'\u00DC'},
 };

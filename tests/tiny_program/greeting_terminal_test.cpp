@@ -27,7 +27,7 @@ TEST(GreetingInATerminal, PlaysFromTheGreetingThroughTheNoticeToTheEnd) {
   ASSERT_TRUE(terminal.WaitForScreen(kFarewell.button)) << terminal.Screen();
   EXPECT_TRUE(Shows(terminal.Screen(), kFarewell.caption)) << terminal.Screen();
   EXPECT_FALSE(Shows(terminal.Screen(), kGreeting.button)) << "the greeting window is still shown\n"
-                                                          << terminal.Screen();
+                                                           << terminal.Screen();
 
   terminal.Write("\r");
   ASSERT_TRUE(terminal.WaitForScreen(kGoodbye)) << terminal.Screen();

@@ -30,7 +30,9 @@ TEST(GreetingProgram, PlaysThroughBothWindowsToTheNotice) {
   ASSERT_EQ(player.Notices().size(), 1U);
   EXPECT_EQ(player.Notices().front().text, "Auf Wiedersehen");
   EXPECT_TRUE(toolkit::Application->Terminated());
-  EXPECT_EQ(greeting::FarewellWindow->Caption(), "Tsch\xC3\xBC" "ss");
+  EXPECT_EQ(greeting::FarewellWindow->Caption(),
+            "Tsch\xC3\xBC"
+            "ss");
   toolkit::ResetApplication(nullptr);
 }
 
@@ -41,7 +43,10 @@ TEST(GreetingProgram, NamesItselfAsItsBuildSays) {
       << version.out;
   const Finished help = RunToEnd({GREETING_PROGRAM, "--help"}, {});
   EXPECT_EQ(help.out.rfind("Usage: greeting [OPTION]... [QT-OPTION]...\nSays hello in one window and goodbye in "
-                           "another.\n", 0), 0U) << help.out;
+                           "another.\n",
+                           0),
+            0U)
+      << help.out;
   EXPECT_EQ(help.out.find("project1"), std::string::npos) << help.out;
 }
 

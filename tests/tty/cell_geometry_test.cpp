@@ -28,16 +28,14 @@ TEST_P(AxisScaleEdges, RoundToTheNearestEdgeAndHoldByTheCellBelow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AxisScaleEdges,
-    ::testing::Values(EdgeCase{"FullSizeJustBelowHalf", {8, 1}, 3, 0, 0},
-                      EdgeCase{"FullSizeHalfRoundsUp", {8, 1}, 4, 1, 0},
-                      EdgeCase{"FullSizeWholeCell", {8, 1}, 16, 2, 2},
-                      EdgeCase{"NegativeRoundsTowardMinusInfinity", {8, 1}, -5, -1, -1},
-                      EdgeCase{"NegativeHalf", {8, 1}, -4, 0, -1},
-                      // Form1's 398 pixels into the 21 lines an 80 x 24 terminal offers.
-                      EdgeCase{"ScaledDown", {398, 21}, 296, 16, 15},
-                      EdgeCase{"ScaledDownOddEnd", {398, 21}, 398, 21, 21},
-                      EdgeCase{"OnePixelOneCell", {1, 1}, 7, 7, 7},
-                      EdgeCase{"HugeCoordinatesDoNotOverflow", {3, 1000}, 2000000, 666666667, 666666666}),
+    ::testing::Values(
+        EdgeCase{"FullSizeJustBelowHalf", {8, 1}, 3, 0, 0}, EdgeCase{"FullSizeHalfRoundsUp", {8, 1}, 4, 1, 0},
+        EdgeCase{"FullSizeWholeCell", {8, 1}, 16, 2, 2},
+        EdgeCase{"NegativeRoundsTowardMinusInfinity", {8, 1}, -5, -1, -1}, EdgeCase{"NegativeHalf", {8, 1}, -4, 0, -1},
+        // Form1's 398 pixels into the 21 lines an 80 x 24 terminal offers.
+        EdgeCase{"ScaledDown", {398, 21}, 296, 16, 15}, EdgeCase{"ScaledDownOddEnd", {398, 21}, 398, 21, 21},
+        EdgeCase{"OnePixelOneCell", {1, 1}, 7, 7, 7},
+        EdgeCase{"HugeCoordinatesDoNotOverflow", {3, 1000}, 2000000, 666666667, 666666666}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AxisScale, ALengthOfNoPixelsGetsTheFullSizeScale) {
@@ -81,17 +79,16 @@ TEST_P(CellsForAxis, GivesWhatIsOfferedUpToFullSizeButNeverCutsTexts) {
             c.cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CellsForAxis,
-    ::testing::Values(CellsCase{"RoomEnoughGivesFullSize", 398, 16, 40, 0, 25},
-                      CellsCase{"LessRoomScalesDown", 398, 16, 21, 6, 21},
-                      CellsCase{"TextsStopTheShrinking", 398, 16, 4, 6, 6},
-                      CellsCase{"OneLineTerminal", 398, 16, -1, 6, 6},
-                      CellsCase{"TextsNeverWholeStayAtFullSize", 398, 16, 10, 1000, 25},
-                      CellsCase{"OddFullSizeRoundsToNearest", 599, 8, 100, 0, 75},
-                      CellsCase{"TinyLengthStillOneCell", 3, 8, 50, 0, 1},
-                      CellsCase{"NoPixelsOneCell", 0, 8, 50, 0, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CellsForAxis,
+                         ::testing::Values(CellsCase{"RoomEnoughGivesFullSize", 398, 16, 40, 0, 25},
+                                           CellsCase{"LessRoomScalesDown", 398, 16, 21, 6, 21},
+                                           CellsCase{"TextsStopTheShrinking", 398, 16, 4, 6, 6},
+                                           CellsCase{"OneLineTerminal", 398, 16, -1, 6, 6},
+                                           CellsCase{"TextsNeverWholeStayAtFullSize", 398, 16, 10, 1000, 25},
+                                           CellsCase{"OddFullSizeRoundsToNearest", 599, 8, 100, 0, 75},
+                                           CellsCase{"TinyLengthStillOneCell", 3, 8, 50, 0, 1},
+                                           CellsCase{"NoPixelsOneCell", 0, 8, 50, 0, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CellsAtFullSize, IsTheNearestWholeNumberOfCellsAndAtLeastOne) {
   EXPECT_EQ(CellsAtFullSize(599, kPixelsPerColumn), 75);

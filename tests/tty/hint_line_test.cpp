@@ -43,8 +43,7 @@ struct FitCase {
   friend void PrintTo(const FitCase& fit, std::ostream* out) { *out << fit.name; }
 };
 
-const std::vector<KeyHint> kThreeHints{
-    {L"aaaa", HintNeed::kLess}, {L"bb", HintNeed::kMost}, {L"cc", HintNeed::kMost}};
+const std::vector<KeyHint> kThreeHints{{L"aaaa", HintNeed::kLess}, {L"bb", HintNeed::kMost}, {L"cc", HintNeed::kMost}};
 
 const std::vector<KeyHint> kNoteAndTwo{{L"aaaa", HintNeed::kLess}, {L"bb", HintNeed::kMost}};
 
@@ -64,15 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"AmongEqualsTheLaterGoes", L"", kThreeHints, 6, L" bb"},
         FitCase{"NothingFitsNothingIsCut", L"", kThreeHints, 2, L" "},
         FitCase{"NoRoomAtAll", L"", kThreeHints, 0, L" "},
-        FitCase{"ALessNeededHintFillsWhatALongerOneLeaves", L"",
-                {{L"press the button", HintNeed::kMost}, {L"next", HintNeed::kLess}}, 10, L" next"},
+        FitCase{"ALessNeededHintFillsWhatALongerOneLeaves",
+                L"",
+                {{L"press the button", HintNeed::kMost}, {L"next", HintNeed::kLess}},
+                10,
+                L" next"},
         FitCase{"NoteThenOneSpace", L"(n)", kNoteAndTwo, 7, L" (n) bb"},
         FitCase{"NoteBeforeAllHints", L"(n)", kNoteAndTwo, 13, L" (n) aaaa  bb"},
         FitCase{"NoteOverALessNeededHint", L"(n)", kNoteAndTwo, 9, L" (n) bb"},
         FitCase{"TheMostNeededOverTheNote", L"(n)", kNoteAndTwo, 6, L" bb"},
         FitCase{"NoteTooWideHintsStillShow", L"(a long note)", kNoteAndTwo, 9, L" aaaa  bb"},
-        FitCase{"WideCharactersCountTheirCells", L"", {{L"ab", HintNeed::kLess}, {L"界界", HintNeed::kMost}}, 6,
-                L" 界界"}),
+        FitCase{
+            "WideCharactersCountTheirCells", L"", {{L"ab", HintNeed::kLess}, {L"界界", HintNeed::kMost}}, 6, L" 界界"}),
     [](const auto& info) { return info.param.name; });
 
 struct Language {
@@ -130,7 +132,8 @@ TEST_P(HintLine, ShowsOnlyWholeHintsAtEveryWidth) {
         for (const std::wstring& piece : Pieces(line, clipped ? ClippedNote() : L"")) {
           if (piece == ClippedNote()) continue;
           while (next < hints.size() && hints[next].text != piece) ++next;
-          EXPECT_LT(next, hints.size()) << "not a whole hint, or out of order: \"" << std::string(piece.begin(), piece.end()) << "\"";
+          EXPECT_LT(next, hints.size()) << "not a whole hint, or out of order: \""
+                                        << std::string(piece.begin(), piece.end()) << "\"";
           ++next;
         }
       }
@@ -143,8 +146,8 @@ TEST_P(HintLine, FitsEightyColumnsWholeAndNamesEnterOnlyOnAButton) {
   for (const ControlView* focused : focuses) {
     for (bool clipped : {false, true}) {
       const std::wstring hint = WindowHint(focused, clipped, 80);
-      EXPECT_EQ(hint, FitKeyLine(clipped ? ClippedNote() : L"", focused != nullptr ? focused->KeysHints() : NoFocusHints(),
-                                 1000))
+      EXPECT_EQ(hint, FitKeyLine(clipped ? ClippedNote() : L"",
+                                 focused != nullptr ? focused->KeysHints() : NoFocusHints(), 1000))
           << "every hint shows on 80 columns";
       EXPECT_EQ(hint.find(GetParam().enter) != std::wstring::npos, focused == &button_view_);
       EXPECT_EQ(hint.find(ClippedNote()) != std::wstring::npos, clipped);

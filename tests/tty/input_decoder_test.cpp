@@ -38,7 +38,9 @@ using mouse_reports::SgrClick;
 using mouse_reports::X10;
 using mouse_reports::X10Click;
 
-std::vector<InputEvent> Click(int col, int row) { return {InputEvent::Press(0, col, row), InputEvent::Release(col, row)}; }
+std::vector<InputEvent> Click(int col, int row) {
+  return {InputEvent::Press(0, col, row), InputEvent::Release(col, row)};
+}
 std::vector<InputEvent> Join(std::vector<std::vector<InputEvent>> parts) {
   std::vector<InputEvent> all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -69,9 +71,12 @@ TEST_P(InputStreams, DecodeToTheEventsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Decoder, InputStreams,
     ::testing::Values(
-        Stream{"KeysInOneRead", {"a \t\r\n\x17"},
-               {InputEvent::Key('a'), InputEvent::Key(' '), kTab, kEnter, InputEvent::Key('\n'), InputEvent::Key(0x17)}},
-        Stream{"CursorKeysNormalAndApplicationMode", {"\x1b[A\x1b[B\x1bOC\x1bOD\x1b[Z\x1bOM\x1b[1;2A"},
+        Stream{
+            "KeysInOneRead",
+            {"a \t\r\n\x17"},
+            {InputEvent::Key('a'), InputEvent::Key(' '), kTab, kEnter, InputEvent::Key('\n'), InputEvent::Key(0x17)}},
+        Stream{"CursorKeysNormalAndApplicationMode",
+               {"\x1b[A\x1b[B\x1bOC\x1bOD\x1b[Z\x1bOM\x1b[1;2A"},
                {InputEvent::Key(kKeyUp), InputEvent::Key(kKeyDown), InputEvent::Key(kKeyRight),
                 InputEvent::Key(kKeyLeft), InputEvent::Key(kKeyBackTab), kEnter, InputEvent::Key(kKeyUp)}},
         Stream{"X10PressAndRelease", {X10Click(10, 5)}, Click(10, 5)},
@@ -83,23 +88,30 @@ INSTANTIATE_TEST_SUITE_P(
         Stream{"KeyAfterAMouseReport", {X10(0, 7, 8) + "q"}, {InputEvent::Press(0, 7, 8), InputEvent::Key('q')}},
         Stream{"SgrSplitOverTwoReads", {"\x1b[<0;1", "1;6M"}, {InputEvent::Press(0, 10, 5)}},
         Stream{"X10SplitOverThreeReads", {"\x1b", "[M ", "+&"}, {InputEvent::Press(0, 10, 5)}},
-        Stream{"X10SplitInsideItsCell", {X10Click(1, 1).substr(0, 5), X10Click(1, 1).substr(5) + "\t"},
+        Stream{"X10SplitInsideItsCell",
+               {X10Click(1, 1).substr(0, 5), X10Click(1, 1).substr(5) + "\t"},
                Join({Click(1, 1), {kTab}})},
         Stream{"CharacterSplitOverTwoReads", {"\xc3", "\xbc"}, {InputEvent::Key(0xFC)}},
-        Stream{"BareMousePrefixCountsAsItsKeysOnceTheWaitRunsOut", {"\x1b[M", kWaitRanOut, "abc"},
+        Stream{"BareMousePrefixCountsAsItsKeysOnceTheWaitRunsOut",
+               {"\x1b[M", kWaitRanOut, "abc"},
                {kEscape, InputEvent::Key('['), InputEvent::Key('M'), InputEvent::Key('a'), InputEvent::Key('b'),
                 InputEvent::Key('c')}},
-        Stream{"MousePrefixFollowedByAControlKeyIsNoReport", {"\x1b[M\t\r"},
+        Stream{"MousePrefixFollowedByAControlKeyIsNoReport",
+               {"\x1b[M\t\r"},
                {kEscape, InputEvent::Key('['), InputEvent::Key('M'), kTab, kEnter}},
         Stream{"LoneEscapeOnceTheWaitRunsOut", {"\x1b", kWaitRanOut}, {kEscape}},
         Stream{"EscapeBeforeAnOrdinaryKey", {"\x1bx"}, {kEscape, InputEvent::Key('x')}},
-        Stream{"UnknownSequencesMeanNothingAndKeepWhatFollows", {"\x1b[15~a\x1bOPb"},
+        Stream{"UnknownSequencesMeanNothingAndKeepWhatFollows",
+               {"\x1b[15~a\x1bOPb"},
                {InputEvent::Key('a'), InputEvent::Key('b')}},
-        Stream{"WheelIsAPressOfItsOwnButtonAndMotionIsNothing", {"\x1b[<64;5;5M\x1b[<32;6;6M"},
+        Stream{"WheelIsAPressOfItsOwnButtonAndMotionIsNothing",
+               {"\x1b[<64;5;5M\x1b[<32;6;6M"},
                {InputEvent::Press(64, 4, 4)}},
-        Stream{"MalformedBytesAreReplacementKeys", {"\xff" "a"}, {InputEvent::Key(0xFFFD), InputEvent::Key('a')}},
-        Stream{"OverlongParametersAreNoSequence", {"\x1b[" + std::string(40, '1') + "A"},
-               Overlong()}),
+        Stream{"MalformedBytesAreReplacementKeys",
+               {"\xff"
+                "a"},
+               {InputEvent::Key(0xFFFD), InputEvent::Key('a')}},
+        Stream{"OverlongParametersAreNoSequence", {"\x1b[" + std::string(40, '1') + "A"}, Overlong()}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

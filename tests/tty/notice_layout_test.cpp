@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"LongTitleOnAHundredColumns", kLongTitle, L"Falsch", {100, 34}, true, false, 1},
         NoticeCase{"LongTitleOnANarrowTerminal", kLongTitle, L"Falsch", {21, 11}, true, false, 1},
         NoticeCase{"TitleThatJustFits", std::wstring(69, L't'), L"Falsch", {80, 23}, true, true, 1},
-        NoticeCase{"WideTextIsBrokenAtSpaces", L"project1", L"eins zwei drei vier fünf sechs", {16, 20}, true,
-                   false, 3},
+        NoticeCase{
+            "WideTextIsBrokenAtSpaces", L"project1", L"eins zwei drei vier fünf sechs", {16, 20}, true, false, 3},
         NoticeCase{"OddSizes", L"project1", L"Korrekt", {37, 9}, true, true, 1},
         NoticeCase{"FewLinesDropTheBlankLines", L"project1", L"Korrekt", {40, 4}, true, true, 1},
         NoticeCase{"ThreeLinesDropTheFrame", L"project1", L"Korrekt", {40, 3}, false, true, 1},

@@ -62,11 +62,11 @@ TEST_P(ShownPartKeptInView, ScrollsAsLittleAsItTakesOnEachAxis) {
   constexpr int kOnTheWindow = kLong / 2;
   const int part_start = given.start + kOnTheWindow;
   const int view_start = given.area_start + kOnTheWindow;
-  const WindowPlace across = PlaceWindow({kLong, 1}, {part_start, 0, given.length, 1}, {given.area_length, 1},
-                                         {view_start, 0});
+  const WindowPlace across =
+      PlaceWindow({kLong, 1}, {part_start, 0, given.length, 1}, {given.area_length, 1}, {view_start, 0});
   EXPECT_EQ(part_start + across.origin.x, given.kept - given.area_start) << "across";
-  const WindowPlace down = PlaceWindow({1, kLong}, {0, part_start, 1, given.length}, {1, given.area_length},
-                                       {0, view_start});
+  const WindowPlace down =
+      PlaceWindow({1, kLong}, {0, part_start, 1, given.length}, {1, given.area_length}, {0, view_start});
   EXPECT_EQ(part_start + down.origin.y, given.kept - given.area_start) << "down";
 }
 

@@ -97,20 +97,16 @@ TEST_P(ShippedWindows, KeepEveryTextWholeAndShowWholeFromSeventySevenByTwelve) {
   EXPECT_EQ(all_fit, GetParam().whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShippedWindows,
-                         ::testing::Values(TerminalSize{"T80x24", {80, 24}, true},
-                                           TerminalSize{"T100x35", {100, 35}, true},
-                                           TerminalSize{"T132x43", {132, 43}, true},
-                                           TerminalSize{"T1000x500", {1000, 500}, true},
-                                           TerminalSize{"SmallestWhole77x12", {77, 12}, true},
-                                           TerminalSize{"T81x17", {81, 17}, true},
-                                           TerminalSize{"OneLineShort77x11", {77, 11}, false},
-                                           TerminalSize{"OneColumnShort76x24", {76, 24}, false},
-                                           TerminalSize{"T60x20", {60, 20}, false},
-                                           TerminalSize{"T40x12", {40, 12}, false},
-                                           TerminalSize{"T80x2", {80, 2}, false},
-                                           TerminalSize{"T1x1", {1, 1}, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ShippedWindows,
+    ::testing::Values(TerminalSize{"T80x24", {80, 24}, true}, TerminalSize{"T100x35", {100, 35}, true},
+                      TerminalSize{"T132x43", {132, 43}, true}, TerminalSize{"T1000x500", {1000, 500}, true},
+                      TerminalSize{"SmallestWhole77x12", {77, 12}, true}, TerminalSize{"T81x17", {81, 17}, true},
+                      TerminalSize{"OneLineShort77x11", {77, 11}, false},
+                      TerminalSize{"OneColumnShort76x24", {76, 24}, false}, TerminalSize{"T60x20", {60, 20}, false},
+                      TerminalSize{"T40x12", {40, 12}, false}, TerminalSize{"T80x2", {80, 2}, false},
+                      TerminalSize{"T1x1", {1, 1}, false}),
+    [](const auto& info) { return info.param.name; });
 
 using ShippedWindowsScale = ShippedWindows;
 
@@ -181,7 +177,8 @@ TEST_F(ShippedWindowsScale, TheFocusAndTheCursorStayInViewInEveryTerminal) {
   for (TForm* form : Windows()) {
     form->Show();
     FormView& window = WindowView(form);
-    for (const TSize terminal : {TSize{30, 8}, TSize{40, 10}, TSize{40, 12}, TSize{60, 20}, TSize{20, 6}, TSize{80, 2}}) {
+    for (const TSize terminal :
+         {TSize{30, 8}, TSize{40, 10}, TSize{40, 12}, TSize{60, 20}, TSize{20, 6}, TSize{80, 2}}) {
       const TSize area = Area(terminal);
       for (int press = 0; press < 6; ++press) {
         window.LayOutIn(area);

@@ -15,7 +15,8 @@ namespace {
 // the end: a description may list tens of thousands of answers with large
 // spacings, and their sum must not wrap around.
 int Saturated(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::int64_t Sum(const std::vector<int>& sizes) { return std::accumulate(sizes.begin(), sizes.end(), std::int64_t{0}); }

@@ -114,7 +114,8 @@ void TControl::RefusePeerKind() const {
 
 const TextMeasurer& TControl::Measurer() const {
   if (measurer_ == nullptr) {
-    throw std::logic_error("the control '" + Name() + "' has no native peer yet, so no widget set can measure its texts");
+    throw std::logic_error("the control '" + Name() +
+                           "' has no native peer yet, so no widget set can measure its texts");
   }
   return *measurer_;
 }

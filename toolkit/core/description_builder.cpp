@@ -59,8 +59,7 @@ class FormBuilder {
   // with, and the field points at it.
   std::unique_ptr<TControl> CreateControl(const ObjectDescription& object) const {
     if (!ControlClasses().Has(object.class_name)) {
-      Fail(object.line, "unknown class '" + object.class_name + "' (expected " +
-                            OneOf(ControlClasses().Names()) + ")");
+      Fail(object.line, "unknown class '" + object.class_name + "' (expected " + OneOf(ControlClasses().Names()) + ")");
     }
     const auto field = published_.Fields().find(object.name);
     if (field == published_.Fields().end()) return ControlClasses().Create(object.class_name);
@@ -122,7 +121,8 @@ class FormBuilder {
           } else if constexpr (std::is_same_v<Setter, TBooleanSetter>) {
             setter(Boolean(assignment));
           } else if constexpr (std::is_same_v<Setter, TStringSetter>) {
-            if (!setter.set(String(assignment))) Fail(assignment.line, "expected " + setter.expected + " for " + assignment.name);
+            if (!setter.set(String(assignment)))
+              Fail(assignment.line, "expected " + setter.expected + " for " + assignment.name);
           } else if constexpr (std::is_same_v<Setter, TStringsSetter>) {
             setter(Strings(assignment));
           } else if constexpr (std::is_same_v<Setter, TNamedSetter>) {

@@ -26,11 +26,16 @@ struct Token {
 
 std::string Describe(const Token& token) {
   switch (token.kind) {
-    case TokenKind::End: return "the end of the text";
-    case TokenKind::Identifier: return "'" + token.text + "'";
-    case TokenKind::Number: return "the number " + std::to_string(token.number);
-    case TokenKind::String: return "a string";
-    case TokenKind::Symbol: return "'" + token.text + "'";
+    case TokenKind::End:
+      return "the end of the text";
+    case TokenKind::Identifier:
+      return "'" + token.text + "'";
+    case TokenKind::Number:
+      return "the number " + std::to_string(token.number);
+    case TokenKind::String:
+      return "a string";
+    case TokenKind::Symbol:
+      return "'" + token.text + "'";
   }
   return "something else";
 }
@@ -70,7 +75,9 @@ class Lexer {
     return token;
   }
 
-  [[noreturn]] void Fail(const std::string& message) const { throw EDescriptionError(std::string(resource_), line_, message); }
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw EDescriptionError(std::string(resource_), line_, message);
+  }
 
  private:
   static std::string DescribeByte(char c) {
@@ -121,7 +128,8 @@ class Lexer {
         }
         break;
       }
-      if (static_cast<unsigned char>(c) < 0x20 && c != '\t') Fail("control character " + DescribeByte(c) + " in a string");
+      if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+        Fail("control character " + DescribeByte(c) + " in a string");
       value += c;
     }
     if (!IsValidUtf8(value)) Fail("the string is not valid UTF-8");
@@ -140,7 +148,8 @@ class Parser {
 
   ObjectDescription ParseRoot() {
     ObjectDescription root = ParseObject(1);
-    if (current_.kind != TokenKind::End) Fail("expected the end of the text after the last 'end', found " + Describe(current_));
+    if (current_.kind != TokenKind::End)
+      Fail("expected the end of the text after the last 'end', found " + Describe(current_));
     return root;
   }
 

@@ -45,14 +45,13 @@ void TForm::DeclareProperties(TPropertyList& properties) {
   // The version of the toolkit a description was written for. No widget set
   // needs it; it is still checked, so that a mangled header line of a
   // description is caught like any other typo.
-  properties.Add({"ToolkitVersion", TStringSetter{[](const std::string& version) {
-                                                    return !version.empty() &&
-                                                           std::all_of(version.begin(), version.end(), [](char c) {
-                                                             return std::isdigit(static_cast<unsigned char>(c)) ||
-                                                                    c == '.';
-                                                           });
-                                                  },
-                                                  "a version such as '1.8.4.0'"}});
+  properties.Add({"ToolkitVersion",
+                  TStringSetter{[](const std::string& version) {
+                                  return !version.empty() && std::all_of(version.begin(), version.end(), [](char c) {
+                                    return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+                                  });
+                                },
+                                "a version such as '1.8.4.0'"}});
 }
 
 std::unique_ptr<ControlPeer> TForm::CreatePeer(WidgetSet& widget_set, ControlPeer* /*parent_peer*/) {

@@ -60,7 +60,8 @@ std::vector<TRect> TRadioGroup::ItemBounds() const {
   if (!auto_fill_) {
     sizing.EnlargeHorizontal = sizing.EnlargeVertical = TChildControlResizeStyle::crsAnchorAligning;
   }
-  if (sizing.Layout == TControlChildrenLayout::cclNone) sizing.Layout = TControlChildrenLayout::cclLeftToRightThenTopToBottom;
+  if (sizing.Layout == TControlChildrenLayout::cclNone)
+    sizing.Layout = TControlChildrenLayout::cclLeftToRightThenTopToBottom;
   return LayoutChildren(sizing, {ClientWidth(), ClientHeight()}, preferred);
 }
 

@@ -46,8 +46,8 @@ AccessibilityBus::AccessibilityBus() : directory_("quiz-a11y") {
   // runs at the same time take each other's bus away.
   setenv("XDG_RUNTIME_DIR", directory_.Path().c_str(), 1);
   const std::string socket_path = directory_.PathOf("bus");
-  session_bus_.Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket_path},
-                     {}, directory_.PathOf("bus.log"));
+  session_bus_.Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket_path}, {},
+                     directory_.PathOf("bus.log"));
   if (!session_bus_.WaitForSocket(socket_path, kStartSeconds)) {
     problem_ = "the session bus (dbus-daemon) did not start: " + directory_.Contents("bus.log");
     return;

@@ -37,8 +37,8 @@ std::string RuntimeDirectory() {
 
 void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version) {
   if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 4) {
-    *static_cast<org_kde_kwin_fake_input**>(data) = static_cast<org_kde_kwin_fake_input*>(
-        wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
+    *static_cast<org_kde_kwin_fake_input**>(data) =
+        static_cast<org_kde_kwin_fake_input*>(wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
   }
 }
 void OnGlobalRemoved(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
@@ -122,8 +122,14 @@ KWinSession::KWinSession(Xwayland xwayland) : WaylandDesktop("quiz-kwin") {
     problem_ = "kbuildsycoca5 did not make KDE's service cache:\n" + work_dir_.Contents("sycoca.log");
     return;
   }
-  std::vector<std::string> command{work_dir_.PathOf("bin/kwin_wayland"), "--virtual", "--socket", wayland_display_,
-                                   "--width", std::to_string(kScreenWidth), "--height", std::to_string(kScreenHeight)};
+  std::vector<std::string> command{work_dir_.PathOf("bin/kwin_wayland"),
+                                   "--virtual",
+                                   "--socket",
+                                   wayland_display_,
+                                   "--width",
+                                   std::to_string(kScreenWidth),
+                                   "--height",
+                                   std::to_string(kScreenHeight)};
   if (xwayland == Xwayland::With) command.push_back("--xwayland");
   compositor_.Start(command, environment, work_dir_.PathOf("kwin.log"));
   if (!compositor_.WaitForSocket(RuntimeDirectory() + "/" + wayland_display_, kStartSeconds)) {
@@ -176,8 +182,6 @@ void KWinSession::ConnectInput() {
 
 std::string KWinSession::CompositorLog() const { return work_dir_.Contents("kwin.log"); }
 
-
-
 void KWinSession::Flush() {
   if (input_display_ != nullptr) wl_display_roundtrip(input_display_);
 }
@@ -187,8 +191,6 @@ void KWinSession::HoldKey(unsigned code, bool down) {
   org_kde_kwin_fake_input_keyboard_key(fake_input_, code, down ? 1 : 0);
   Flush();
 }
-
-
 
 void KWinSession::ClickAt(int x, int y) {
   if (fake_input_ == nullptr) return;
@@ -210,7 +212,8 @@ std::vector<std::string> KWinSession::RunScript(const std::string& script) {
   g_variant_get(loaded, "(i)", &id);
   g_variant_unref(loaded);
   const std::string script_object = "/" + std::to_string(id);
-  if (GVariant* ran = CallKWin(script_object.c_str(), "org.kde.kwin.Script", "run", nullptr, error)) g_variant_unref(ran);
+  if (GVariant* ran = CallKWin(script_object.c_str(), "org.kde.kwin.Script", "run", nullptr, error))
+    g_variant_unref(ran);
   // The script prints into KWin's log.
   const auto deadline = Clock::now() + std::chrono::seconds(5);
   while (CompositorLog().find(marker + "\tend") == std::string::npos && Clock::now() < deadline) Sleep(20);
@@ -230,16 +233,18 @@ std::vector<std::string> KWinSession::RunScript(const std::string& script) {
 
 std::vector<DesktopWindow> KWinSession::Windows() {
   std::vector<DesktopWindow> windows;
-  for (const std::string& line : RunScript("for (const w of workspace.clientList()) {\n"
-                                           "  const g = w.frameGeometry;\n"
-                                           "  print(tag + [w.caption, w.desktopFileName || w.resourceName, g.x, g.y, g.width, g.height,\n"
-                                           "               workspace.activeClient === w].join('\\t'));\n"
-                                           "}")) {
+  for (const std::string& line :
+       RunScript("for (const w of workspace.clientList()) {\n"
+                 "  const g = w.frameGeometry;\n"
+                 "  print(tag + [w.caption, w.desktopFileName || w.resourceName, g.x, g.y, g.width, g.height,\n"
+                 "               workspace.activeClient === w].join('\\t'));\n"
+                 "}")) {
     std::vector<std::string> fields;
     std::istringstream columns(line);
     for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
     if (fields.size() < 7) continue;
-    windows.push_back({fields[0], fields[1],
+    windows.push_back({fields[0],
+                       fields[1],
                        {std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]), std::stoi(fields[5])},
                        fields[6] == "true"});
   }
@@ -251,9 +256,8 @@ std::vector<DesktopWindow> KWinSession::Windows() {
 // until the script says it was made, a few times at most.
 bool KWinSession::ChangeWindow(const std::string& title, const std::string& change) {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::vector<std::string> printed =
-        RunScript("for (const w of workspace.clientList()) if (w.caption === '" + title + "') { " + change +
-                  " print(tag + 'changed'); }");
+    const std::vector<std::string> printed = RunScript("for (const w of workspace.clientList()) if (w.caption === '" +
+                                                       title + "') { " + change + " print(tag + 'changed'); }");
     if (std::find(printed.begin(), printed.end(), "changed") != printed.end()) return true;
   }
   return false;
@@ -276,14 +280,14 @@ bool KWinSession::TakePicture(const e2e::ScreenRectangle& area, const std::strin
   GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
   GVariantBuilder options;
   g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
-  GVariant* reply =
-      bus == nullptr ? nullptr
-                     : g_dbus_connection_call_with_unix_fd_list_sync(
-                           bus, kKWin, "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
-                           g_variant_new("(iiuua{sv}h)", area.x, area.y, static_cast<guint32>(area.width),
-                                         static_cast<guint32>(area.height), &options, 0),
-                           G_VARIANT_TYPE("(a{sv})"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, descriptors, nullptr,
-                           nullptr, &failure);
+  GVariant* reply = bus == nullptr
+                        ? nullptr
+                        : g_dbus_connection_call_with_unix_fd_list_sync(
+                              bus, kKWin, "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
+                              g_variant_new("(iiuua{sv}h)", area.x, area.y, static_cast<guint32>(area.width),
+                                            static_cast<guint32>(area.height), &options, 0),
+                              G_VARIANT_TYPE("(a{sv})"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, descriptors, nullptr,
+                              nullptr, &failure);
   g_object_unref(descriptors);
   if (bus != nullptr) g_object_unref(bus);
   if (reply == nullptr) {
@@ -303,7 +307,8 @@ bool KWinSession::TakePicture(const e2e::ScreenRectangle& area, const std::strin
   g_variant_unref(reply);
   std::string pixels;
   char chunk[65536];
-  for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) > 0;) pixels.append(chunk, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) > 0;)
+    pixels.append(chunk, static_cast<std::size_t>(got));
   close(ends[0]);
   if (width == 0 || height == 0 || stride < width * 4 || pixels.size() < std::size_t{stride} * height) {
     error = "KWin sent no picture";

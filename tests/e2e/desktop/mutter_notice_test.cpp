@@ -27,9 +27,9 @@
 namespace {
 
 using atspi_e2e::QuizScreen;
+using desktop_e2e::MutterSession;
 using desktop_e2e::OnlyQuestion;
 using desktop_e2e::TakesKeys;
-using desktop_e2e::MutterSession;
 using e2e::ScreenRectangle;
 
 constexpr double kStartSeconds = 30;
@@ -115,7 +115,8 @@ class MutterClickBehindTheNotice : public ::testing::TestWithParam<ClickBehind> 
 
   // The question window's client area on the screen.
   std::optional<ScreenRectangle> WhereIs(const quiz_windows::QuestionWindow& question) {
-    if (!GetParam().on_wayland) return desktop_e2e::XwaylandClientArea(mutter.XDisplay(), mutter.XAuthority(), question.caption);
+    if (!GetParam().on_wayland)
+      return desktop_e2e::XwaylandClientArea(mutter.XDisplay(), mutter.XAuthority(), question.caption);
     const auto over = ProbeAt(mutter, kProbe, kProbe);
     if (!over || over->title != question.caption) return std::nullopt;
     // Qt draws the frame itself here: a border of 3 pixels, a title bar 30

@@ -22,9 +22,9 @@
 namespace {
 
 using atspi_e2e::QuizScreen;
+using desktop_e2e::MutterSession;
 using desktop_e2e::OnlyQuestion;
 using desktop_e2e::TakesKeys;
-using desktop_e2e::MutterSession;
 
 constexpr double kStartSeconds = 30;
 constexpr double kStepSeconds = 10;
@@ -60,9 +60,9 @@ class MutterQuiz : public ::testing::TestWithParam<Burst> {
 
   std::string Seen(const atspi_e2e::Waited& waited) const {
     const std::string log = mutter.ProgramLog();
-    return "last seen: " + waited.last.Describe() + "\nrefused input: " + mutter.FailedCalls() + "\nprogram's log ends:\n" +
-           (log.size() > 20000 ? log.substr(log.size() - 20000) : log) + "\nmutter's log ends:\n" +
-           mutter.CompositorLog();
+    return "last seen: " + waited.last.Describe() + "\nrefused input: " + mutter.FailedCalls() +
+           "\nprogram's log ends:\n" + (log.size() > 20000 ? log.substr(log.size() - 20000) : log) +
+           "\nmutter's log ends:\n" + mutter.CompositorLog();
   }
 
   atspi_e2e::AccessibilityBus& bus = atspi_e2e::AccessibilityBus::ForThisTest();
@@ -95,8 +95,7 @@ TEST_P(MutterQuiz, KeyboardOnlyGameWithEachNoticeOverItsWindow) {
     mutter.PressKeys({{XK_Tab, 0}, {XK_Return, 0}, {XK_Return, gap}});
   }
   const auto result = atspi_e2e::WaitForScreen(
-      program, [](const QuizScreen& s) { return TakesKeys(s, "Form1") && !s.windows[0].labels.empty(); },
-      kStepSeconds);
+      program, [](const QuizScreen& s) { return TakesKeys(s, "Form1") && !s.windows[0].labels.empty(); }, kStepSeconds);
   ASSERT_TRUE(result.met) << "no result view; " << Seen(result);
   EXPECT_EQ(result.last.windows[0].labels, std::vector<std::string>{atspi_e2e::ResultSentence(2)});
 
@@ -110,7 +109,7 @@ TEST_P(MutterQuiz, KeyboardOnlyGameWithEachNoticeOverItsWindow) {
     EXPECT_FALSE(desktop_e2e::AppIds(log).empty()) << "no Wayland window was given an app_id";
     // The launcher's start-up ends when Form1 hands its token to mutter.
     EXPECT_TRUE(std::regex_search(log, std::regex(std::string(R"(xdg_activation_v1@\d+\.activate\(")") +
-                                                   kLauncherToken + R"(", wl_surface@\d+\))")))
+                                                  kLauncherToken + R"(", wl_surface@\d+\))")))
         << "the launcher's activation token was never handed to the compositor";
   } else {
     EXPECT_TRUE(desktop_e2e::AppIds(log).empty()) << "the program made Wayland windows where only X11 answers";
@@ -145,13 +144,18 @@ std::vector<Burst> Bursts() {
   // one 40 ms after it now and then on a busy machine (an open fault, see
   // docs/desktops.md); 150 ms after it, it arrives.
   for (const int gap : {150}) {
-    bursts.push_back({"WaylandSessionWhereOnlyXwaylandAnswers" + std::to_string(gap) + "ms", With, gap,
-                      {"WAYLAND_DISPLAY=quiz-no-such-display"}, false});
+    bursts.push_back({"WaylandSessionWhereOnlyXwaylandAnswers" + std::to_string(gap) + "ms",
+                      With,
+                      gap,
+                      {"WAYLAND_DISPLAY=quiz-no-such-display"},
+                      false});
     // The player's own choice of platform stands.
-    bursts.push_back({"XcbChosenInAWaylandSession" + std::to_string(gap) + "ms", With, gap, {"QT_QPA_PLATFORM=xcb"}, false});
+    bursts.push_back(
+        {"XcbChosenInAWaylandSession" + std::to_string(gap) + "ms", With, gap, {"QT_QPA_PLATFORM=xcb"}, false});
   }
   // And the reverse: the session says X11 while only Wayland answers.
-  bursts.push_back({"X11SessionWhereOnlyWaylandAnswers", Without, 150, {"XDG_SESSION_TYPE=x11", "DISPLAY=:59999"}, true});
+  bursts.push_back(
+      {"X11SessionWhereOnlyWaylandAnswers", Without, 150, {"XDG_SESSION_TYPE=x11", "DISPLAY=:59999"}, true});
   return bursts;
 }
 

@@ -56,10 +56,11 @@ MutterSession::MutterSession(Xwayland xwayland) : work_dir_("quiz-mutter") {
   // A name of its own for each session, even in one test process.
   static int sessions = 0;
   wayland_display_ = "quiz-mutter-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-  std::vector<std::string> command{"mutter",          "--headless", "--virtual-monitor", "1280x1024", "--wayland",
-                                   "--wayland-display=" + wayland_display_};
+  std::vector<std::string> command{"mutter",    "--headless", "--virtual-monitor",
+                                   "1280x1024", "--wayland",  "--wayland-display=" + wayland_display_};
   if (xwayland == Xwayland::Without) command.push_back("--no-x11");
-  compositor_.Start(command, {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "MUTTER_DEBUG=input,focus"}, work_dir_.PathOf("mutter.log"));
+  compositor_.Start(command, {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "MUTTER_DEBUG=input,focus"},
+                    work_dir_.PathOf("mutter.log"));
   if (!compositor_.WaitForSocket(RuntimeDirectory() + "/" + wayland_display_, kStartSeconds)) {
     problem_ = "mutter did not start:\n" + CompositorLog();
     return;
@@ -144,9 +145,9 @@ bool MutterSession::Call(const char* method, GVariant* parameters, GVariant** re
     return false;
   }
   GError* error = nullptr;
-  GVariant* answer = g_dbus_connection_call_sync(bus_, kRemoteDesktop, session_path_.c_str(), kSessionInterface,
-                                                 method, parameters, nullptr, G_DBUS_CALL_FLAGS_NONE,
-                                                 kCallTimeoutMs, nullptr, &error);
+  GVariant* answer =
+      g_dbus_connection_call_sync(bus_, kRemoteDesktop, session_path_.c_str(), kSessionInterface, method, parameters,
+                                  nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
   if (answer == nullptr) {
     failed_calls_ += std::string(method) + ": " + error->message + "\n";
     g_clear_error(&error);

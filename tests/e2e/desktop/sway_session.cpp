@@ -79,24 +79,24 @@ SwaySession::SwaySession(const std::string& settings, Xwayland xwayland) : Wayla
   const std::string x_display_file = runtime + "/x-display";
   std::ofstream(work_dir_.PathOf("config"))
       << kConfig
-      << (xwayland == Xwayland::With
-              ? "xwayland force\nexec sh -c 'xhost +si:localuser:" + tester_name +
-                    " && echo \"$DISPLAY\" > " + x_display_file + "'\n"
-              : std::string("xwayland disable\n"))
+      << (xwayland == Xwayland::With ? "xwayland force\nexec sh -c 'xhost +si:localuser:" + tester_name +
+                                           " && echo \"$DISPLAY\" > " + x_display_file + "'\n"
+                                     : std::string("xwayland disable\n"))
       << settings;
   fs::permissions(work_dir_.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec, failed);
-  fs::permissions(work_dir_.PathOf("config"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                                  fs::perms::others_read, failed);
+  fs::permissions(work_dir_.PathOf("config"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                  failed);
   if (failed || chown(runtime.c_str(), user->pw_uid, user->pw_gid) != 0) {
     problem_ = "could not make sway's runtime directory in " + work_dir_.Path();
     return;
   }
-  compositor_.Start({"setpriv", "--reuid=" + std::string(kUser), "--regid=" + std::to_string(user->pw_gid),
-                     "--clear-groups", "sway", "-c", work_dir_.PathOf("config")},
-                    {"XDG_RUNTIME_DIR=" + runtime, "HOME=" + runtime, "WLR_BACKENDS=headless",
-                     "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman", "DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK",
-                     "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"},
-                    work_dir_.PathOf("sway.log"));
+  compositor_.Start(
+      {"setpriv", "--reuid=" + std::string(kUser), "--regid=" + std::to_string(user->pw_gid), "--clear-groups", "sway",
+       "-c", work_dir_.PathOf("config")},
+      {"XDG_RUNTIME_DIR=" + runtime, "HOME=" + runtime, "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1",
+       "WLR_RENDERER=pixman", "DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"},
+      work_dir_.PathOf("sway.log"));
   // Sway names its sockets itself.
   const auto deadline = Clock::now() + std::chrono::seconds(static_cast<int>(kStartSeconds));
   while (wayland_display_.empty() || ipc_path_.empty()) {
@@ -182,8 +182,6 @@ void SwaySession::ConnectKeyboard() {
 
 std::string SwaySession::CompositorLog() const { return work_dir_.Contents("sway.log"); }
 
-
-
 void SwaySession::HoldKey(unsigned code, bool down) {
   if (keyboard_ == nullptr) return;
   // The modifier state goes with the keys: Alt as xkb's Mod1.
@@ -191,13 +189,11 @@ void SwaySession::HoldKey(unsigned code, bool down) {
   if (code == KEY_LEFTALT) {
     modifiers_ = down ? (modifiers_ | kAltMask) : (modifiers_ & ~kAltMask);
   }
-  zwp_virtual_keyboard_v1_key(keyboard_, Milliseconds(), code, down ? WL_KEYBOARD_KEY_STATE_PRESSED
-                                                                     : WL_KEYBOARD_KEY_STATE_RELEASED);
+  zwp_virtual_keyboard_v1_key(keyboard_, Milliseconds(), code,
+                              down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
   if (code == KEY_LEFTALT) zwp_virtual_keyboard_v1_modifiers(keyboard_, modifiers_, 0, 0, 0);
   wl_display_roundtrip(display_);
 }
-
-
 
 bool SwaySession::Message(const std::vector<std::string>& arguments, const std::string& output_name) {
   std::vector<std::string> command{"swaymsg", "-s", ipc_path_};
@@ -244,7 +240,8 @@ std::vector<DesktopWindow> SwaySession::Windows() {
     const std::smatch r = last(rect);
     const std::smatch n = last(name);
     if (!f.empty() && !r.empty() && !n.empty()) {
-      windows.push_back({n[1], (*id)[1].matched ? (*id)[1].str() : (*id)[2].str(),
+      windows.push_back({n[1],
+                         (*id)[1].matched ? (*id)[1].str() : (*id)[2].str(),
                          {std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])},
                          f[1] == "true"});
     }

@@ -6,8 +6,12 @@
 namespace desktop_e2e {
 
 void WaylandDesktop::StartProgram(const std::string& path, const std::vector<std::string>& extra_environment) {
-  std::vector<std::string> environment{"WAYLAND_DISPLAY=" + wayland_display_, "XDG_SESSION_TYPE=wayland",
-                                       "WAYLAND_DEBUG=client", "DISPLAY", "XAUTHORITY", "QUIZ_FRONTEND",
+  std::vector<std::string> environment{"WAYLAND_DISPLAY=" + wayland_display_,
+                                       "XDG_SESSION_TYPE=wayland",
+                                       "WAYLAND_DEBUG=client",
+                                       "DISPLAY",
+                                       "XAUTHORITY",
+                                       "QUIZ_FRONTEND",
                                        "QT_QPA_PLATFORM"};
   environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
   program_.Start({path}, environment, work_dir_.PathOf("program.log"));

@@ -140,8 +140,7 @@ TEST_P(KeyAfterEnter, KeyboardOnlyGameEndsWithAltF4) {
     desktop->PressKeys({{KEY_SPACE, 0}, {KEY_TAB, 0}, {KEY_ENTER, 0}, {KEY_ENTER, GetParam().delay_ms}});
   }
   const auto result = atspi_e2e::WaitForScreen(
-      program, [](const QuizScreen& s) { return TakesKeys(s, "Form1") && !s.windows[0].labels.empty(); },
-      kStepSeconds);
+      program, [](const QuizScreen& s) { return TakesKeys(s, "Form1") && !s.windows[0].labels.empty(); }, kStepSeconds);
   ASSERT_TRUE(result.met) << "no result view; " << Seen(result);
   desktop->HoldKey(KEY_LEFTALT, true);
   desktop->PressKey(KEY_F4);
@@ -227,11 +226,10 @@ TEST_P(ClickBehindTheNotice, NoticeComesBackToTheFrontAndTakesTheKey) {
 
 std::vector<Row> PauseRows() {
   std::vector<Row> rows;
-  for (const auto& [name, compositor] : {std::pair{"KWin", Compositor::KWin},
-                                         std::pair{"KWinXwayland", Compositor::KWinXwayland},
-                                         std::pair{"Sway", Compositor::Sway},
-                                         std::pair{"SwayXwayland", Compositor::SwayXwayland},
-                                         std::pair{"SwayFocusingOnActivation", Compositor::SwayFocusingOnActivation}}) {
+  for (const auto& [name, compositor] :
+       {std::pair{"KWin", Compositor::KWin}, std::pair{"KWinXwayland", Compositor::KWinXwayland},
+        std::pair{"Sway", Compositor::Sway}, std::pair{"SwayXwayland", Compositor::SwayXwayland},
+        std::pair{"SwayFocusingOnActivation", Compositor::SwayFocusingOnActivation}}) {
     for (const int pause : {0, 200, 700, 2000}) {
       rows.push_back({name + std::to_string(pause) + "ms", compositor, pause,
                       compositor != Compositor::Sway && compositor != Compositor::SwayXwayland});
@@ -274,7 +272,8 @@ TEST(KWinMinimisedWindow, TheNoticeComesBackWithItsWindowAndTakesTheKey) {
   kwin.PressKey(KEY_ENTER);
   const auto next = atspi_e2e::WaitForScreen(
       program, [](const QuizScreen& s) { return TakesKeys(s, "Form2"); }, kStepSeconds);
-  ASSERT_TRUE(next.met) << "Return after the window came back did not dismiss the notice; last seen: " << next.last.Describe();
+  ASSERT_TRUE(next.met) << "Return after the window came back did not dismiss the notice; last seen: "
+                        << next.last.Describe();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ const std::regex kRequest(R"(-> (xdg_\w+@\d+)\.(\w+)\((.*)\)\s*$)");
 
 // An event the compositor sent: "wl_pointer@3.enter(2, wl_surface@23, 66.0, 47.0)"
 // or "wl_pointer@3.motion(2103734, 66.0, 47.0)".
-const std::regex kPointerPlace(R"(\] wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([-\d.]+), ([-\d.]+)\))");
+const std::regex kPointerPlace(
+    R"(\] wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([-\d.]+), ([-\d.]+)\))");
 
 }  // namespace
 
@@ -87,11 +88,12 @@ std::optional<PointerOver> ToplevelUnderPointer(const std::string& wayland_log) 
   // What the program made: surface -> xdg_surface -> toplevel -> title, and
   // each xdg_surface's window size. Ids are used again once a window is
   // gone, and each new role starts afresh.
-  std::map<std::string, std::string> xdg_surface_of;    // by wl_surface
-  std::map<std::string, std::string> toplevel_of;       // by xdg_surface
-  std::map<std::string, std::string> title_of;          // by toplevel
+  std::map<std::string, std::string> xdg_surface_of;      // by wl_surface
+  std::map<std::string, std::string> toplevel_of;         // by xdg_surface
+  std::map<std::string, std::string> title_of;            // by toplevel
   std::map<std::string, std::array<int, 4>> geometry_of;  // by xdg_surface
-  const std::regex get_xdg_surface(R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id (xdg_surface@\d+), (wl_surface@\d+)\))");
+  const std::regex get_xdg_surface(
+      R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id (xdg_surface@\d+), (wl_surface@\d+)\))");
   const std::regex get_toplevel(R"(-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\))");
   const std::regex set_title(R"re(-> (xdg_toplevel@\d+)\.set_title\("(.*)"\))re");
   const std::regex set_geometry(R"(-> (xdg_surface@\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))");

@@ -281,8 +281,8 @@ TEST_P(WindowManagerQuiz, NoticeShowsItsWholeTitleAndCannotBeMaximised) {
   ASSERT_TRUE(label.has_value()) << GetParam().name << " shows no title on the notice";
   const int title_width = session.TextWidth(GetParam().title_font, session.Title(*notice));
   ASSERT_GT(title_width, 0) << "the title font cannot be measured";
-  EXPECT_GE(label->width, title_width) << "the title, " << title_width << " pixels wide, is cut to fit "
-                                       << label->width << " pixels of a notice " << frame.width << " wide";
+  EXPECT_GE(label->width, title_width) << "the title, " << title_width << " pixels wide, is cut to fit " << label->width
+                                       << " pixels of a notice " << frame.width << " wide";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowManagerQuiz, ::testing::ValuesIn(kManagers),
@@ -305,7 +305,8 @@ TEST_P(StubbornWindowManagerQuiz, KeyboardGamePlaysOnWithNoKeyLost) {
     ASSERT_TRUE(WaitUntil(
         [&] { return (question = session.FindWindow(kWindows[i].caption)) && !session.FindWindow("project1"); },
         kStepSeconds))
-        << "the window never showed alone\n" << session.ProgramErrors();
+        << "the window never showed alone\n"
+        << session.ProgramErrors();
     if (!GetParam().keeps_stored_places) {
       const x11_e2e::Geometry frame = session.FrameGeometry(*question);
       EXPECT_FALSE(frame.x == kWindows[i].bounds.left && frame.y == kWindows[i].bounds.top)

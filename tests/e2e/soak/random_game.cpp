@@ -36,7 +36,7 @@ struct Key {
   const char* name;
 };
 const std::vector<Key> kKeys = {
-    {XK_Tab, false, "Tab"},     {XK_Tab, true, "Shift+Tab"},   {XK_Up, false, "Up"},        {XK_Down, false, "Down"},
+    {XK_Tab, false, "Tab"},     {XK_Tab, true, "Shift+Tab"},  {XK_Up, false, "Up"},         {XK_Down, false, "Down"},
     {XK_space, false, "Space"}, {XK_Return, false, "Return"}, {XK_Escape, false, "Escape"},
 };
 

@@ -30,16 +30,15 @@ struct CommandLineCase {
   friend void PrintTo(const CommandLineCase& given, std::ostream* out) { *out << given.name; }
 };
 
-const std::vector<std::string> kHelpHolds{
-    "\n  --help     display this help and exit\n",
-    "\n  --version  output version information and exit\n",
-    "Qt's own",
-    "\n  QUIZ_FRONTEND ",
-    "\n  DISPLAY ",
-    "\n  WAYLAND_DISPLAY ",
-    "\n  QT_QPA_PLATFORM ",
-    "\n  TERM ",
-    "Exit status:"};
+const std::vector<std::string> kHelpHolds{"\n  --help     display this help and exit\n",
+                                          "\n  --version  output version information and exit\n",
+                                          "Qt's own",
+                                          "\n  QUIZ_FRONTEND ",
+                                          "\n  DISPLAY ",
+                                          "\n  WAYLAND_DISPLAY ",
+                                          "\n  QT_QPA_PLATFORM ",
+                                          "\n  TERM ",
+                                          "Exit status:"};
 const std::string kHelpStarts = "Usage: project1 [OPTION]... [QT-OPTION]...\n";
 const std::string kVersionStarts = "project1 (Quiz) " QUIZ_VERSION "\nCopyright (C) 2026 The Quiz authors\n";
 const std::vector<std::string> kVersionHolds{"\nLicense MIT <https://spdx.org/licenses/MIT.html>\n"};
@@ -76,16 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandLineCase{"Help", {"--help"}, {}, 0, kHelpStarts, kHelpHolds, ""},
         CommandLineCase{"HelpDecidesWhenItComesFirst", {"--help", "--no-such-option"}, {}, 0, kHelpStarts, {}, ""},
-        CommandLineCase{"HelpBetweenQtOptions", {"-style", "fusion", "--help", "-reverse"}, {}, 0, kHelpStarts, {},
-                        ""},
+        CommandLineCase{"HelpBetweenQtOptions", {"-style", "fusion", "--help", "-reverse"}, {}, 0, kHelpStarts, {}, ""},
         CommandLineCase{"Version", {"--version"}, {}, 0, kVersionStarts, kVersionHolds, ""},
-        CommandLineCase{"VersionWhateverQuizFrontendSays",
-                        {"--version"},
-                        {"QUIZ_FRONTEND=curses"},
-                        0,
-                        kVersionStarts,
-                        {},
-                        ""},
+        CommandLineCase{
+            "VersionWhateverQuizFrontendSays", {"--version"}, {"QUIZ_FRONTEND=curses"}, 0, kVersionStarts, {}, ""},
         CommandLineCase{"UnknownOption",
                         {"--no-such-option"},
                         {},

@@ -86,8 +86,7 @@ TEST(FatalErrorLine, ShowsControlCharactersInTheProgramsNameAsQuestionMarks) {
   const Finished finished = RunToEnd({copy.string()}, BareEnvironment({}));
   std::filesystem::remove(copy);
   EXPECT_EQ(finished.exit_status, 1) << finished.err;
-  EXPECT_EQ(finished.err.find("Quizü?[31m??" + std::to_string(getpid()) + ": error: no display"), 0u)
-      << finished.err;
+  EXPECT_EQ(finished.err.find("Quizü?[31m??" + std::to_string(getpid()) + ": error: no display"), 0u) << finished.err;
 }
 
 // Displays that are no display: each time the program plays in the terminal
@@ -134,31 +133,31 @@ TEST_P(WithABrokenDisplay, WithoutATerminalItSaysWhichDisplayFailedHow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, WithABrokenDisplay,
-    ::testing::Values(
-        BrokenDisplay{"XServerWantsACookieNotGiven",
-                      [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
-                        broken.x_server = std::make_unique<XServerWithCookie>(QUIZ_TEST_WORK_DIR);
-                        if (!broken.x_server->Ready()) return {};
-                        return {"DISPLAY=" + broken.x_server->DisplayName(), "XAUTHORITY=/nonexistent"};
-                      },
-                      "the X display ':"},
-        BrokenDisplay{"XServerHangsUp", FakeXDisplay(FakeBehaviour::HangUp), "the X display ':"},
-        BrokenDisplay{"XServerNeverAnswers", FakeXDisplay(FakeBehaviour::Silent), "the X display ':"},
-        BrokenDisplay{"WaylandSocketOfSomethingElse",
-                      [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
-                        broken.fake = std::make_unique<FakeDisplay>(
-                            FakeBehaviour::HangUp, std::string(QUIZ_TEST_WORK_DIR) + "/bogus-wayland-" +
-                                                       std::to_string(getpid()));
-                        if (!broken.fake->Listening()) return {};
-                        return {"WAYLAND_DISPLAY=" + broken.fake->Path()};
-                      },
-                      "the Wayland display '"}),
+    ::testing::Values(BrokenDisplay{"XServerWantsACookieNotGiven",
+                                    [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
+                                      broken.x_server = std::make_unique<XServerWithCookie>(QUIZ_TEST_WORK_DIR);
+                                      if (!broken.x_server->Ready()) return {};
+                                      return {"DISPLAY=" + broken.x_server->DisplayName(), "XAUTHORITY=/nonexistent"};
+                                    },
+                                    "the X display ':"},
+                      BrokenDisplay{"XServerHangsUp", FakeXDisplay(FakeBehaviour::HangUp), "the X display ':"},
+                      BrokenDisplay{"XServerNeverAnswers", FakeXDisplay(FakeBehaviour::Silent), "the X display ':"},
+                      BrokenDisplay{"WaylandSocketOfSomethingElse",
+                                    [](BrokenDisplaySetUp& broken) -> std::vector<std::string> {
+                                      broken.fake = std::make_unique<FakeDisplay>(
+                                          FakeBehaviour::HangUp, std::string(QUIZ_TEST_WORK_DIR) + "/bogus-wayland-" +
+                                                                     std::to_string(getpid()));
+                                      if (!broken.fake->Listening()) return {};
+                                      return {"WAYLAND_DISPLAY=" + broken.fake->Path()};
+                                    },
+                                    "the Wayland display '"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FrontEndChoice, TheSettingForcesTheTerminalWhereADisplayAnswers) {
   XServerWithCookie display(QUIZ_TEST_WORK_DIR);
   ASSERT_TRUE(display.Ready());
-  TmuxTerminal terminal({"DISPLAY=" + display.DisplayName(), "XAUTHORITY=" + display.CookieFile(), "QUIZ_FRONTEND=tty"});
+  TmuxTerminal terminal(
+      {"DISPLAY=" + display.DisplayName(), "XAUTHORITY=" + display.CookieFile(), "QUIZ_FRONTEND=tty"});
   std::string screen;
   EXPECT_TRUE(terminal.WaitFor("┌─ Form1 ─", &screen)) << screen;
 }

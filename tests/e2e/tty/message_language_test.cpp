@@ -74,10 +74,9 @@ class MessageLanguage : public ::testing::TestWithParam<LanguageCase> {
     // Another version's catalogue: German for sentences this program no
     // longer says.
     const std::string source = kWork + "/other.po";
-    built_ = built_ &&
-             Write(source,
-                   "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\nLanguage: de\\n\"\n\n"
-                   "msgid \"unknown option '%s'; see --help\"\nmsgstr \"unbekannte Option »%s«\"\n");
+    built_ = built_ && Write(source,
+                             "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\nLanguage: de\\n\"\n\n"
+                             "msgid \"unknown option '%s'; see --help\"\nmsgstr \"unbekannte Option »%s«\"\n");
     const std::string compiled = kOtherVersion + "/de/LC_MESSAGES/project1.mo";
     std::filesystem::create_directories(std::filesystem::path(compiled).parent_path());
     built_ = built_ && Succeeds("msgfmt -o '" + Aside(compiled) + "' '" + source + "'") &&
@@ -107,11 +106,11 @@ TEST_P(MessageLanguage, HelpAndErrorsSpeakTheChosenLanguage) {
     const std::string umlaut = given.latin1 ? "\xfc" : "\xc3\xbc";  // ü
     EXPECT_EQ(help.out.rfind("Aufruf: project1 [OPTION]...", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("R" + umlaut + "ckgabewert:"), std::string::npos) << help.out;
-    EXPECT_EQ(unknown.err, given.latin1
-                               ? "project1: Fehler: unbekannte Option \xbb--no-such-option\xab; \xbbproject1 --help\xab "
-                                 "zeigt die Optionen\n"
-                               : "project1: Fehler: unbekannte Option \xc2\xbb--no-such-option\xc2\xab; "
-                                 "\xc2\xbbproject1 --help\xc2\xab zeigt die Optionen\n");
+    EXPECT_EQ(unknown.err,
+              given.latin1 ? "project1: Fehler: unbekannte Option \xbb--no-such-option\xab; \xbbproject1 --help\xab "
+                             "zeigt die Optionen\n"
+                           : "project1: Fehler: unbekannte Option \xc2\xbb--no-such-option\xc2\xab; "
+                             "\xc2\xbbproject1 --help\xc2\xab zeigt die Optionen\n");
     EXPECT_EQ(no_display.err.rfind("project1: Fehler: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt) "
                                    "und kein Terminal (weder die Standardeingabe noch die Standardausgabe ist ein "
                                    "Terminal)",
@@ -141,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"Latin1GermanLocale", {"LANG=de_DE.ISO-8859-1"}, true, true},
         LanguageCase{"EnglishLocale", {"LANG=en_US.UTF-8"}, false},
         LanguageCase{"LanguageWithoutCatalogue", {"LANG=fr_FR.UTF-8"}, false},
-        LanguageCase{"PlainCLocale", {"LANG=C", "LANGUAGE=de"}, false},
-        LanguageCase{"NoLocaleAtAll", {}, false},
+        LanguageCase{"PlainCLocale", {"LANG=C", "LANGUAGE=de"}, false}, LanguageCase{"NoLocaleAtAll", {}, false},
         LanguageCase{"CatalogueFolderNamedByTextdomaindir",
                      {"LANG=de_DE.UTF-8", "TEXTDOMAINDIR=" + std::string(QUIZ_CATALOGUE_FOLDER)},
                      true},

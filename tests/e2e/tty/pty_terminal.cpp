@@ -86,10 +86,8 @@ std::pair<int, int> TwoNumbers(const std::string& parameters) {
 PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::string>& environment, int columns,
                          int lines)
     : cells_(static_cast<std::size_t>(columns * lines), " "), columns_(columns) {
-  std::map<std::string, std::string> settings{{"PATH", "/usr/bin:/bin"},
-                                              {"LANG", "C.UTF-8"},
-                                              {"TERM", "quiz-plain"},
-                                              {"TERMINFO", PlainTerminalInfo()}};
+  std::map<std::string, std::string> settings{
+      {"PATH", "/usr/bin:/bin"}, {"LANG", "C.UTF-8"}, {"TERM", "quiz-plain"}, {"TERMINFO", PlainTerminalInfo()}};
   for (const std::string& entry : environment) {
     const auto equals = entry.find('=');
     settings[entry.substr(0, equals)] = entry.substr(equals + 1);
@@ -155,7 +153,8 @@ bool PtyTerminal::WaitUntil(const std::function<bool(const std::string&, const s
 }
 
 bool PtyTerminal::WaitForScreen(const std::string& text) {
-  return WaitUntil([&](const std::string&, const std::string& screen) { return screen.find(text) != std::string::npos; });
+  return WaitUntil(
+      [&](const std::string&, const std::string& screen) { return screen.find(text) != std::string::npos; });
 }
 
 std::string PtyTerminal::Screen() const {

@@ -20,8 +20,8 @@ class PtyTerminal {
   // Starts `program` with this environment: PATH, TERM and TERMINFO for the
   // plain test terminal and LANG=C.UTF-8, then `environment` (a later entry
   // wins).
-  explicit PtyTerminal(const std::string& program, const std::vector<std::string>& environment = {},
-                       int columns = 100, int lines = 35);
+  explicit PtyTerminal(const std::string& program, const std::vector<std::string>& environment = {}, int columns = 100,
+                       int lines = 35);
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;

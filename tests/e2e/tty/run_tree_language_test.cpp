@@ -30,7 +30,8 @@ class RunTreeLanguage : public ::testing::TestWithParam<PlayerLanguage> {};
 
 TEST_P(RunTreeLanguage, KeyLineAndHelpSpeakTheLocalesLanguage) {
   const PlayerLanguage& given = GetParam();
-  ASSERT_TRUE(std::filesystem::exists(QUIZ_RUN_TREE_PROGRAM)) << "the run tree was not built: " << QUIZ_RUN_TREE_PROGRAM;
+  ASSERT_TRUE(std::filesystem::exists(QUIZ_RUN_TREE_PROGRAM))
+      << "the run tree was not built: " << QUIZ_RUN_TREE_PROGRAM;
   ASSERT_TRUE(std::filesystem::exists(kLocales + "/" + given.locale))
       << "the locale " << given.locale << " was not built in " << kLocales << " (the tty_locales fixture)";
   const std::vector<std::string> environment{"LANG=" + given.locale, "LOCPATH=" + kLocales, "QUIZ_FRONTEND=tty"};
@@ -47,10 +48,10 @@ TEST_P(RunTreeLanguage, KeyLineAndHelpSpeakTheLocalesLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, RunTreeLanguage,
-    ::testing::Values(PlayerLanguage{"German", "de_DE.UTF-8",
-                                     "Auf/Ab: Antwort  Leertaste: w\xc3\xa4hlen  Tab: weiter", "Aufruf: project1"},
-                      PlayerLanguage{"English", "en_US.UTF-8",
-                                     "Up/Down: answer  Space: choose  Tab: next", "Usage: project1"}),
+    ::testing::Values(PlayerLanguage{"German", "de_DE.UTF-8", "Auf/Ab: Antwort  Leertaste: w\xc3\xa4hlen  Tab: weiter",
+                                     "Aufruf: project1"},
+                      PlayerLanguage{"English", "en_US.UTF-8", "Up/Down: answer  Space: choose  Tab: next",
+                                     "Usage: project1"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

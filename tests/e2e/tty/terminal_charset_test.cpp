@@ -55,23 +55,23 @@ TEST_P(TerminalCharsets, CarryTheTextsInTheLocalesCharacterSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TerminalCharsets,
-    ::testing::Values(Charset{"Utf8", {"LANG=C.UTF-8", "TERM=xterm"}, "Molek\xc3\xbcl", "Molek\xfcl", "┌─ Form1 ─",
-                              "Space: choose"},
-                      // No UTF-8 at all: neither the letter nor a frame line (U+2500
-                      // and its kin); frames in xterm's line drawing characters.
-                      Charset{"Latin1",
-                              {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales, "TERM=xterm"},
-                              "Molek\xfcl",
-                              "\xe2\x94",
-                              "\x1b(0",
-                              "Leertaste: w\xe4hlen"},
-                      // A terminal without line drawing: frames in ASCII.
-                      Charset{"Latin1WithoutLineDrawing",
-                              {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales},
-                              "Molek\xfcl",
-                              "\xc3",
-                              "+- Form1 -",
-                              "Leertaste: w\xe4hlen"}),
+    ::testing::Values(
+        Charset{"Utf8", {"LANG=C.UTF-8", "TERM=xterm"}, "Molek\xc3\xbcl", "Molek\xfcl", "┌─ Form1 ─", "Space: choose"},
+        // No UTF-8 at all: neither the letter nor a frame line (U+2500
+        // and its kin); frames in xterm's line drawing characters.
+        Charset{"Latin1",
+                {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales, "TERM=xterm"},
+                "Molek\xfcl",
+                "\xe2\x94",
+                "\x1b(0",
+                "Leertaste: w\xe4hlen"},
+        // A terminal without line drawing: frames in ASCII.
+        Charset{"Latin1WithoutLineDrawing",
+                {"LANG=de_DE.ISO-8859-1", "LOCPATH=" + kLocales},
+                "Molek\xfcl",
+                "\xc3",
+                "+- Form1 -",
+                "Leertaste: w\xe4hlen"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -80,9 +80,8 @@ class TerminalCursor : public ::testing::TestWithParam<CursorCase> {
  protected:
   static void SetUpTestSuite() {
     std::filesystem::create_directories(kLocales);
-    const std::string command =
-        "localedef --no-archive -i de_DE -f UTF-8 '" + kLocales + "/de_DE.UTF-8' >/dev/null 2>&1; test -d '" +
-        kLocales + "/de_DE.UTF-8'";
+    const std::string command = "localedef --no-archive -i de_DE -f UTF-8 '" + kLocales +
+                                "/de_DE.UTF-8' >/dev/null 2>&1; test -d '" + kLocales + "/de_DE.UTF-8'";
     locale_built_ = std::system(command.c_str()) == 0;
   }
 
@@ -105,28 +104,31 @@ TEST_P(TerminalCursor, StandsOnTheFocusedControlThroughTheWholeQuiz) {
     SCOPED_TRACE(testing::Message() << "window " << window + 1);
     ASSERT_TRUE(terminal.WaitUntilCursor(
         [&](const std::string& s, const Cursor& c) { return OnAnswer(s, c, window, 0); }, &screen, &cursor))
-        << cursor.column << "," << cursor.line << "\n" << screen;
+        << cursor.column << "," << cursor.line << "\n"
+        << screen;
     EXPECT_EQ(BottomLine(screen), given.answers_line) << screen;
 
     // One key at a time, as a player presses them.
     terminal.Keys({"Down"});
     ASSERT_TRUE(terminal.WaitUntilCursor(
         [&](const std::string& s, const Cursor& c) { return OnAnswer(s, c, window, 1); }, &screen, &cursor))
-        << cursor.column << "," << cursor.line << "\n" << screen;
+        << cursor.column << "," << cursor.line << "\n"
+        << screen;
     terminal.Keys({"Down"});
     terminal.Keys({"Space"});
     ASSERT_TRUE(terminal.WaitUntilCursor(
         [&](const std::string& s, const Cursor& c) { return OnChosenAnswer(s, c, window, 2); }, &screen, &cursor))
-        << cursor.column << "," << cursor.line << "\n" << screen;
+        << cursor.column << "," << cursor.line << "\n"
+        << screen;
 
     terminal.Keys({"Tab"});
-    ASSERT_TRUE(terminal.WaitUntilCursor(OnButton, &screen, &cursor))
-        << cursor.column << "," << cursor.line << "\n" << screen;
+    ASSERT_TRUE(terminal.WaitUntilCursor(OnButton, &screen, &cursor)) << cursor.column << "," << cursor.line << "\n"
+                                                                      << screen;
     EXPECT_EQ(BottomLine(screen), given.button_line) << screen;
 
     terminal.Keys({"Enter"});
-    ASSERT_TRUE(terminal.WaitUntilCursor(OnOk, &screen, &cursor))
-        << cursor.column << "," << cursor.line << "\n" << screen;
+    ASSERT_TRUE(terminal.WaitUntilCursor(OnOk, &screen, &cursor)) << cursor.column << "," << cursor.line << "\n"
+                                                                  << screen;
     EXPECT_EQ(BottomLine(screen), given.notice_line) << screen;
     terminal.Keys({"Enter"});
   }
@@ -140,28 +142,30 @@ TEST_P(TerminalCursor, StandsOnTheFocusedControlThroughTheWholeQuiz) {
                (c.shown && StartsWith(FromCell(s, c.column, c.line), "Sie haben 0 Punkte erreicht!"));
       },
       &screen, &cursor))
-      << cursor.column << "," << cursor.line << "\n" << screen;
+      << cursor.column << "," << cursor.line << "\n"
+      << screen;
   terminal.Keys({"C-w"});
   ExpectEndedCleanly(terminal, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, TerminalCursor,
-    ::testing::Values(
-        CursorCase{"English80x24", 80, 24, "C.UTF-8",
-                   " Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window",
-                   " Enter/Space: press the button  Tab: next  Ctrl+W: close window", " Enter or Esc: OK"},
-        CursorCase{"German132x43", 132, 43, "de_DE.UTF-8",
-                   " Auf/Ab: Antwort  Leertaste: wählen  Tab: weiter  Strg+W: schließen",
-                   " Eingabe/Leertaste: drücken  Tab: weiter  Strg+W: schließen", " Eingabe oder Esc: OK"},
-        CursorCase{"English40x10", 40, 10, "C.UTF-8", " (cut off) Space: choose  Tab: next",
-                   " (cut off) Enter/Space: press the button", " Enter or Esc: OK"},
-        CursorCase{"German40x10", 40, 10, "de_DE.UTF-8", " (gekürzt) Leertaste: wählen",
-                   " (gekürzt) Eingabe/Leertaste: drücken", " Eingabe oder Esc: OK"},
-        CursorCase{"English30x8", 30, 8, "C.UTF-8", " (cut off) Space: choose", " Enter/Space: press the button",
-                   " Enter or Esc: OK"},
-        CursorCase{"German30x8", 30, 8, "de_DE.UTF-8", " (gekürzt) Leertaste: wählen",
-                   " Eingabe/Leertaste: drücken", " Eingabe oder Esc: OK"}),
+    ::testing::Values(CursorCase{"English80x24", 80, 24, "C.UTF-8",
+                                 " Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window",
+                                 " Enter/Space: press the button  Tab: next  Ctrl+W: close window",
+                                 " Enter or Esc: OK"},
+                      CursorCase{"German132x43", 132, 43, "de_DE.UTF-8",
+                                 " Auf/Ab: Antwort  Leertaste: wählen  Tab: weiter  Strg+W: schließen",
+                                 " Eingabe/Leertaste: drücken  Tab: weiter  Strg+W: schließen",
+                                 " Eingabe oder Esc: OK"},
+                      CursorCase{"English40x10", 40, 10, "C.UTF-8", " (cut off) Space: choose  Tab: next",
+                                 " (cut off) Enter/Space: press the button", " Enter or Esc: OK"},
+                      CursorCase{"German40x10", 40, 10, "de_DE.UTF-8", " (gekürzt) Leertaste: wählen",
+                                 " (gekürzt) Eingabe/Leertaste: drücken", " Eingabe oder Esc: OK"},
+                      CursorCase{"English30x8", 30, 8, "C.UTF-8", " (cut off) Space: choose",
+                                 " Enter/Space: press the button", " Enter or Esc: OK"},
+                      CursorCase{"German30x8", 30, 8, "de_DE.UTF-8", " (gekürzt) Leertaste: wählen",
+                                 " Eingabe/Leertaste: drücken", " Eingabe oder Esc: OK"}),
     [](const auto& info) { return info.param.name; });
 
 // Keys that arrive in one read, and resizes under a question and under the
@@ -177,8 +181,8 @@ TEST_F(TerminalCursor, FollowsBatchedKeysAndResizes) {
   ASSERT_TRUE(terminal.WaitUntilCursor(on_answer(0), &screen, &cursor)) << screen;
 
   terminal.Keys({"Down", "Down", "Down", "Up"});
-  ASSERT_TRUE(terminal.WaitUntilCursor(on_answer(2), &screen, &cursor))
-      << cursor.column << "," << cursor.line << "\n" << screen;
+  ASSERT_TRUE(terminal.WaitUntilCursor(on_answer(2), &screen, &cursor)) << cursor.column << "," << cursor.line << "\n"
+                                                                        << screen;
 
   // Each size has a key line of its own, so the screen is the one drawn for
   // that size, not the last size's, cut or widened by the terminal.
@@ -195,12 +199,13 @@ TEST_F(TerminalCursor, FollowsBatchedKeysAndResizes) {
           return on_answer(2)(s, c) && LineCount(s) == lines && BottomLine(s) == key_line;
         },
         &screen, &cursor))
-        << cursor.column << "," << cursor.line << "\n" << screen;
+        << cursor.column << "," << cursor.line << "\n"
+        << screen;
   }
 
   terminal.Keys({"Tab", "Enter"});
-  ASSERT_TRUE(terminal.WaitUntilCursor(OnOk, &screen, &cursor))
-      << cursor.column << "," << cursor.line << "\n" << screen;
+  ASSERT_TRUE(terminal.WaitUntilCursor(OnOk, &screen, &cursor)) << cursor.column << "," << cursor.line << "\n"
+                                                                << screen;
   for (const auto& [columns, lines] : {std::pair{40, 10}, std::pair{80, 24}}) {
     SCOPED_TRACE(testing::Message() << "notice, " << columns << " x " << lines);
     terminal.Resize(columns, lines);
@@ -211,12 +216,14 @@ TEST_F(TerminalCursor, FollowsBatchedKeysAndResizes) {
                  BottomLine(s) == " Eingabe oder Esc: OK";
         },
         &screen, &cursor))
-        << cursor.column << "," << cursor.line << "\n" << screen;
+        << cursor.column << "," << cursor.line << "\n"
+        << screen;
   }
   terminal.Keys({"Escape"});
-  ASSERT_TRUE(terminal.WaitUntilCursor(
-      [](const std::string& s, const Cursor& c) { return OnAnswer(s, c, 1, 0); }, &screen, &cursor))
-      << cursor.column << "," << cursor.line << "\n" << screen;
+  ASSERT_TRUE(terminal.WaitUntilCursor([](const std::string& s, const Cursor& c) { return OnAnswer(s, c, 1, 0); },
+                                       &screen, &cursor))
+      << cursor.column << "," << cursor.line << "\n"
+      << screen;
 }
 
 // On a plain terminal of the test's own, with every key of a step in one

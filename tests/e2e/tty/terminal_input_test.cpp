@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Were the spaces taken for the rest of the report, no answer would be
         // chosen; as keys, the first chooses the answer under the cursor.
         Batch{"BareMousePrefixThenKeys", 0,
-              [](Cell, Cell) { return std::vector<std::string>{"\x1b[M", "   \t\r"}; },
+              [](Cell, Cell) {
+                return std::vector<std::string>{"\x1b[M", "   \t\r"};
+              },
               std::chrono::milliseconds(300), "Korrekt"}),
     [](const auto& info) { return info.param.name; });
 
@@ -165,7 +167,7 @@ TEST(ClickStorm, EndsInTheStateTheClicksLeadTo) {
   std::string storm;
   for (int click = 0; click < 200; ++click) {
     const auto target = static_cast<int>(random() % (kAnswers.size() + 2));
-    const Cell cell = target < static_cast<int>(kAnswers.size()) ? window.answers[static_cast<std::size_t>(target)]
+    const Cell cell = target < static_cast<int>(kAnswers.size())    ? window.answers[static_cast<std::size_t>(target)]
                       : target == static_cast<int>(kAnswers.size()) ? title
                                                                     : hint_line;
     storm += random() % 2 == 0 ? X10Click(cell.column, cell.line) : SgrClick(cell.column, cell.line);
@@ -195,7 +197,7 @@ bool SameSettings(const termios& a, const termios& b) {
 }
 
 enum class Stop {
-  CtrlS,          // the player presses Ctrl+S
+  CtrlS,         // the player presses Ctrl+S
   OtherProgram,  // another program stops the terminal's output (tcflow)
   MidPaint,      // the same while the program writes a paint: the write waits
   NotRead,       // nobody reads the terminal's output any more, which fills up
@@ -271,9 +273,9 @@ TEST_P(AfterAStop, ASignalEndsTheProgramAndRestoresTheTerminal) {
   }
   ASSERT_EQ(kill(terminal.ProgramPid(), stopped.signal_number), 0);
 
-  const std::optional<int> status = terminal.WaitForExit(
-      std::chrono::seconds(4),
-      stopped.stop == Stop::NotRead ? PtyTerminal::Meanwhile::LeaveUnread : PtyTerminal::Meanwhile::Read);
+  const std::optional<int> status =
+      terminal.WaitForExit(std::chrono::seconds(4), stopped.stop == Stop::NotRead ? PtyTerminal::Meanwhile::LeaveUnread
+                                                                                  : PtyTerminal::Meanwhile::Read);
   ASSERT_TRUE(status.has_value()) << "the program did not end within 4 seconds";
   EXPECT_EQ(*status, 128 + stopped.signal_number);
   termios after{};

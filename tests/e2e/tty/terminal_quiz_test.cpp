@@ -96,8 +96,8 @@ TEST_P(TerminalTypes, AreReportedBeforeAnythingIsDrawn) {
   TmuxTerminal terminal({"TERM=" + refused.type});
   std::string screen;
   ASSERT_TRUE(terminal.WaitFor("terminal settings ", &screen)) << screen;
-  EXPECT_TRUE(Shows(screen, "project1: error: this terminal cannot be used: its type TERM=\"" + refused.type +
-                                "\" " + refused.reason))
+  EXPECT_TRUE(Shows(screen, "project1: error: this terminal cannot be used: its type TERM=\"" + refused.type + "\" " +
+                                refused.reason))
       << screen;
   EXPECT_TRUE(Shows(screen, "quiz ended with status 1")) << screen;
   EXPECT_TRUE(Shows(screen, "terminal settings restored")) << screen;
@@ -199,8 +199,9 @@ TEST(TerminalQuiz, AnAnswersTrailingSpaceIsKept) {
   // its text: the highlight ends after the space.
   terminal.Keys({"Down", "Down"});
   const std::string highlighted = "\x1b[7m( ) ein Pilz \x1b[";
-  ASSERT_TRUE(terminal.WaitUntil([&](const std::string&) { return Shows(terminal.ScreenWithAttributes(), highlighted); }))
-      << terminal.ScreenWithAttributes();
+  ASSERT_TRUE(terminal.WaitUntil([&](const std::string&) {
+    return Shows(terminal.ScreenWithAttributes(), highlighted);
+  })) << terminal.ScreenWithAttributes();
 }
 
 TEST(TerminalQuiz, PlaysWithTheMouse) {

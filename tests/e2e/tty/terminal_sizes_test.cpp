@@ -17,8 +17,7 @@ const std::vector<std::vector<std::string>> kAnswers{
     {"eine Augenerkrankung", "ein Fahrzeug", "eine Schwellung im Gesicht", "ein Molekül"},
     {"ein Tier", "eine Pflanze", "ein Pilz ", "ein Phantasiewesen"},
     {"als Nahrungsmittelzusatz", "als Halbleiterbaustein", "als Isolierung", "als Treibstoff für Motoren"}};
-const std::vector<std::string> kQuestions{"Was ist ein Glaukom?", "Was ist ein Axolotl?",
-                                          "Wozu wird Coltan benötigt?"};
+const std::vector<std::string> kQuestions{"Was ist ein Glaukom?", "Was ist ein Axolotl?", "Wozu wird Coltan benötigt?"};
 const std::vector<std::string> kWindowTops{"┌─ Form1 ─", "┌─ Form2 ─", "┌─ Form3 ─"};
 constexpr const char* kNoticeTop = "┌─ project1 ─";
 constexpr const char* kAnswersHint = " Up/Down: answer  Space: choose  Tab: next  Ctrl+W: close window";
@@ -60,7 +59,8 @@ TEST_P(TerminalSizes, ShowTheQuestionsTheNoticesAndTheResultReadably) {
   for (int window = 0; window < 3; ++window) {
     // The focused answers scroll into view when the window is cut off.
     ASSERT_TRUE(terminal.WaitUntil([&](const std::string& s) { return ShowsQuestion(s, window); }, &screen))
-        << "window " << window + 1 << "\n" << screen;
+        << "window " << window + 1 << "\n"
+        << screen;
     if (size.whole) {
       EXPECT_TRUE(ShowsWindowWhole(screen, window)) << screen;
       EXPECT_TRUE(Shows(screen, "Button1")) << screen;

@@ -61,8 +61,8 @@ TmuxTerminal::TmuxTerminal(const Start& start) {
                         " HOME=" + Quoted(Environment("HOME", "/")) + " LANG=C.UTF-8 TERM=screen";
   for (const std::string& setting : start.environment) command += " " + Quoted(setting);
   command += " sh " + Quoted(QUIZ_PLAY_SCRIPT) + " " + Quoted(pid_file_) + " " + Quoted(start.program);
-  Tmux({"new-session", "-d", "-s", "quiz", "-x", std::to_string(start.columns), "-y", std::to_string(start.lines), command,
-        ";", "set-option", "-g", "remain-on-exit", "on"});
+  Tmux({"new-session", "-d", "-s", "quiz", "-x", std::to_string(start.columns), "-y", std::to_string(start.lines),
+        command, ";", "set-option", "-g", "remain-on-exit", "on"});
   socket_path_ = Query("#{socket_path}");
 }
 

@@ -77,13 +77,13 @@ class WaylandQuiz : public ::testing::TestWithParam<Game> {
         return OnlyQuestion(s, question.caption) && s.windows[0].CheckedAnswer() == choice;
       };
       const auto chosen = atspi_e2e::WaitForScreen(program, is_chosen, kStepSeconds);
-      ASSERT_TRUE(chosen.met) << "answer " << choice << " did not become the chosen one; last seen: "
-                              << chosen.last.Describe();
+      ASSERT_TRUE(chosen.met) << "answer " << choice
+                              << " did not become the chosen one; last seen: " << chosen.last.Describe();
     }
 
     ASSERT_TRUE(atspi_e2e::DoAction(*window.button, "Press"));
-    const auto notice = atspi_e2e::WaitForScreen(program, [](const QuizScreen& s) { return !s.notices.empty(); },
-                                                 kStepSeconds);
+    const auto notice = atspi_e2e::WaitForScreen(
+        program, [](const QuizScreen& s) { return !s.notices.empty(); }, kStepSeconds);
     ASSERT_TRUE(notice.met) << "pressing Button1 brought no notice; last seen: " << notice.last.Describe();
     ASSERT_EQ(notice.last.notices.size(), 1u) << notice.last.Describe();
     const atspi_e2e::Notice& shown_notice = notice.last.notices[0];

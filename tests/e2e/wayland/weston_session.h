@@ -12,7 +12,7 @@ namespace wayland_e2e {
 
 class WestonSession {
  public:
-  WestonSession();  // starts Weston and waits until it accepts clients
+  WestonSession();   // starts Weston and waits until it accepts clients
   ~WestonSession();  // ends the program and Weston, whatever happened
   WestonSession(const WestonSession&) = delete;
   WestonSession& operator=(const WestonSession&) = delete;

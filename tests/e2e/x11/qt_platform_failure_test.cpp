@@ -173,12 +173,10 @@ TEST_P(PlatformWithoutScreen, SaysWhyInOneLineAndEndsWithStatusOne) {
       << ended.errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, PlatformWithoutScreen,
-                         ::testing::Combine(::testing::ValuesIn(kPlatforms),
-                                            ::testing::Values(Chosen::ByQuizFrontend, Chosen::WithADisplay,
-                                                              Chosen::Both)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param).name + Describe(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, PlatformWithoutScreen,
+    ::testing::Combine(::testing::ValuesIn(kPlatforms),
+                       ::testing::Values(Chosen::ByQuizFrontend, Chosen::WithADisplay, Chosen::Both)),
+    [](const auto& info) { return std::get<0>(info.param).name + Describe(std::get<1>(info.param)); });
 
 }  // namespace

@@ -70,45 +70,46 @@ TEST_P(DestroyedFromOutside, EndsOrGoesOnAsClosingWould) {
   GetParam().play(session);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, DestroyedFromOutside,
-    ::testing::Values(
-        Destruction{"Form1DuringTheFirstQuestion",
-                    [](x11_e2e::XSession& session) {
-                      ASSERT_TRUE(session.DestroyWindow(*session.FindWindow("Form1")));
-                      ExpectEndsCleanly(session, "Form1 was destroyed");
-                    }},
-        Destruction{"Form2DuringTheSecondQuestion",
-                    [](x11_e2e::XSession& session) {
-                      PassQuestion(session, 0);
-                      const auto form2 = session.WaitForWindow("Form2", 10);
-                      ASSERT_TRUE(form2.has_value());
-                      ASSERT_TRUE(session.DestroyWindow(*form2));
-                      ExpectEndsCleanly(session, "Form2 was destroyed");
-                    }},
-        Destruction{"Form1BehindTheNotice",
-                    [](x11_e2e::XSession& session) {
-                      const Window form1 = *session.FindWindow("Form1");
-                      PressButton1(session, 0);
-                      const auto notice = session.WaitForWindow("project1", 10);
-                      ASSERT_TRUE(notice.has_value());
-                      ASSERT_TRUE(session.DestroyWindow(form1));
-                      // The notice waits for the player, as a close request
-                      // behind it would; then the quiz goes on.
-                      EXPECT_TRUE(session.WaitForWindow("project1", 0.5).has_value()) << "the notice went";
-                      session.RequestClose(*notice);
-                      ASSERT_TRUE(session.WaitForWindow("Form2", 10).has_value()) << "Form2 did not follow";
-                      PlayOnToTheEnd(session);
-                    }},
-        Destruction{"Form1WhileHidden",
-                    [](x11_e2e::XSession& session) {
-                      PassQuestion(session, 0);
-                      ASSERT_TRUE(session.WaitForWindow("Form2", 10).has_value());
-                      const auto hidden_form1 = session.FindAnyWindow("Form1");
-                      ASSERT_TRUE(hidden_form1.has_value());
-                      ASSERT_TRUE(session.DestroyWindow(*hidden_form1));
-                      PlayOnToTheEnd(session);
-                    }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Windows, DestroyedFromOutside,
+                         ::testing::Values(Destruction{"Form1DuringTheFirstQuestion",
+                                                       [](x11_e2e::XSession& session) {
+                                                         ASSERT_TRUE(
+                                                             session.DestroyWindow(*session.FindWindow("Form1")));
+                                                         ExpectEndsCleanly(session, "Form1 was destroyed");
+                                                       }},
+                                           Destruction{"Form2DuringTheSecondQuestion",
+                                                       [](x11_e2e::XSession& session) {
+                                                         PassQuestion(session, 0);
+                                                         const auto form2 = session.WaitForWindow("Form2", 10);
+                                                         ASSERT_TRUE(form2.has_value());
+                                                         ASSERT_TRUE(session.DestroyWindow(*form2));
+                                                         ExpectEndsCleanly(session, "Form2 was destroyed");
+                                                       }},
+                                           Destruction{"Form1BehindTheNotice",
+                                                       [](x11_e2e::XSession& session) {
+                                                         const Window form1 = *session.FindWindow("Form1");
+                                                         PressButton1(session, 0);
+                                                         const auto notice = session.WaitForWindow("project1", 10);
+                                                         ASSERT_TRUE(notice.has_value());
+                                                         ASSERT_TRUE(session.DestroyWindow(form1));
+                                                         // The notice waits for the player, as a close request
+                                                         // behind it would; then the quiz goes on.
+                                                         EXPECT_TRUE(session.WaitForWindow("project1", 0.5).has_value())
+                                                             << "the notice went";
+                                                         session.RequestClose(*notice);
+                                                         ASSERT_TRUE(session.WaitForWindow("Form2", 10).has_value())
+                                                             << "Form2 did not follow";
+                                                         PlayOnToTheEnd(session);
+                                                       }},
+                                           Destruction{"Form1WhileHidden",
+                                                       [](x11_e2e::XSession& session) {
+                                                         PassQuestion(session, 0);
+                                                         ASSERT_TRUE(session.WaitForWindow("Form2", 10).has_value());
+                                                         const auto hidden_form1 = session.FindAnyWindow("Form1");
+                                                         ASSERT_TRUE(hidden_form1.has_value());
+                                                         ASSERT_TRUE(session.DestroyWindow(*hidden_form1));
+                                                         PlayOnToTheEnd(session);
+                                                       }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -51,11 +51,12 @@ TEST_P(LosingTheDisplay, EndsWithOneLineAndStatusOne) {
                         "' (the display server ended, or closed the program's connection); start the program again\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Losses, LosingTheDisplay,
-                         ::testing::Values(LostDisplay{"ClientKilledDuringAQuestion", Loss::ClientKilled, When::Question},
-                                           LostDisplay{"ClientKilledDuringANotice", Loss::ClientKilled, When::Notice},
-                                           LostDisplay{"ServerKilledDuringAQuestion", Loss::ServerKilled, When::Question},
-                                           LostDisplay{"ServerKilledDuringANotice", Loss::ServerKilled, When::Notice}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Losses, LosingTheDisplay,
+    ::testing::Values(LostDisplay{"ClientKilledDuringAQuestion", Loss::ClientKilled, When::Question},
+                      LostDisplay{"ClientKilledDuringANotice", Loss::ClientKilled, When::Notice},
+                      LostDisplay{"ServerKilledDuringAQuestion", Loss::ServerKilled, When::Question},
+                      LostDisplay{"ServerKilledDuringANotice", Loss::ServerKilled, When::Notice}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -42,8 +42,7 @@ TEST_P(KeyRightAfterButton1, DismissesTheNoticeOnEveryQuestion) {
     session.ClickAt(geometry.x + button.left + button.width / 2, geometry.y + button.top + button.height / 2);
     session.PressKey(GetParam().key);
 
-    EXPECT_TRUE(session.WaitForWindow(next_captions[question], 10).has_value())
-        << "the key did not dismiss the notice";
+    EXPECT_TRUE(session.WaitForWindow(next_captions[question], 10).has_value()) << "the key did not dismiss the notice";
     EXPECT_FALSE(session.FindWindow("project1").has_value()) << "a notice is still open";
     if (HasFailure()) return;
   }
@@ -110,8 +109,8 @@ std::vector<Burst> Bursts() {
     const char* name;
   };
   std::vector<Burst> bursts;
-  for (const PressName press : {PressName{Press::Enter, "Enter"}, PressName{Press::Space, "Space"},
-                                PressName{Press::Click, "Click"}}) {
+  for (const PressName press :
+       {PressName{Press::Enter, "Enter"}, PressName{Press::Space, "Space"}, PressName{Press::Click, "Click"}}) {
     for (const unsigned long gap : {0ul, 10ul, 40ul, 150ul}) {
       for (const NextKey next : {NextKey{XK_Return, "Enter"}, NextKey{XK_Escape, "Escape"}}) {
         bursts.push_back({std::string(press.name) + "Then" + next.name + "After" + std::to_string(gap) + "ms",

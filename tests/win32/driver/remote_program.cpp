@@ -46,7 +46,8 @@ HWND RemoteProgram::Control(HWND form, const std::wstring& text) const {
   for (HWND child : Children(form)) {
     if (Text(child) == text) return child;
   }
-  throw std::runtime_error("window '" + WideToUtf8(Text(form)) + "' has no control with the text '" + WideToUtf8(text) + "'");
+  throw std::runtime_error("window '" + WideToUtf8(Text(form)) + "' has no control with the text '" + WideToUtf8(text) +
+                           "'");
 }
 
 int RemoteProgram::TaskBarEntries() const {

@@ -38,9 +38,7 @@ class RemoteProgram {
   void CloseWindow(HWND window) const { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
   NoticeSeen WaitForNotice() const { return inspection::WaitForNotice(process_.dwProcessId); }
-  void Dismiss(const NoticeSeen& notice, Dismissal how) const {
-    inspection::Dismiss(notice, how, process_.dwThreadId);
-  }
+  void Dismiss(const NoticeSeen& notice, Dismissal how) const { inspection::Dismiss(notice, how, process_.dwThreadId); }
 
   // The entries the task bar shows for the program's windows.
   int TaskBarEntries() const;

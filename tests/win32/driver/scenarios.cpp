@@ -23,9 +23,13 @@ struct QuestionWindow {
 };
 
 QuestionWindow InWindowsTexts(const quiz_windows::QuestionWindow& facts) {
-  QuestionWindow window{toolkit::win32::Utf8ToWide(facts.caption), toolkit::win32::Utf8ToWide(facts.question), {},
-                        {facts.bounds.left, facts.bounds.top}, {facts.bounds.width, facts.bounds.height}};
-  for (std::size_t i = 0; i < window.answers.size(); ++i) window.answers[i] = toolkit::win32::Utf8ToWide(facts.answers[i]);
+  QuestionWindow window{toolkit::win32::Utf8ToWide(facts.caption),
+                        toolkit::win32::Utf8ToWide(facts.question),
+                        {},
+                        {facts.bounds.left, facts.bounds.top},
+                        {facts.bounds.width, facts.bounds.height}};
+  for (std::size_t i = 0; i < window.answers.size(); ++i)
+    window.answers[i] = toolkit::win32::Utf8ToWide(facts.answers[i]);
   return window;
 }
 
@@ -93,8 +97,8 @@ void ExpectNotice(const RemoteProgram& program, HWND form, const std::wstring& p
   Expect(notice.title == ApplicationTitle(program_path),
          "the notice " + expected + " is titled '" + WideToUtf8(notice.title) + "'");
   Expect(notice.texts == std::vector<std::wstring>{text},
-         "the notice says " + (notice.texts.empty() ? std::string("nothing") : Quoted(notice.texts[0])) +
-             " (" + std::to_string(notice.texts.size()) + " texts), expected " + expected);
+         "the notice says " + (notice.texts.empty() ? std::string("nothing") : Quoted(notice.texts[0])) + " (" +
+             std::to_string(notice.texts.size()) + " texts), expected " + expected);
   Expect(notice.buttons == std::vector<std::wstring>{L"OK"},
          "the notice " + expected + " has " + std::to_string(notice.buttons.size()) + " buttons, not just OK");
   Expect(notice.icons == 0, "the notice " + expected + " shows an icon");
@@ -239,8 +243,9 @@ void PlayByMouse(const std::wstring& program_path) {
     WaitUntil([&] { return IsChecked(answer); }, Quoted(window.answers[answers[question]]) + " to be chosen");
     ClickWithMouse(program.Control(form, L"Button1"));
     const NoticeSeen notice = program.WaitForNotice();
-    Expect(notice.texts == std::vector<std::wstring>{notices[question]},
-           "the notice after the mouse click on " + WideToUtf8(window.title) + " is not '" + WideToUtf8(notices[question]) + "'");
+    Expect(notice.texts == std::vector<std::wstring>{notices[question]}, "the notice after the mouse click on " +
+                                                                             WideToUtf8(window.title) + " is not '" +
+                                                                             WideToUtf8(notices[question]) + "'");
     ClickWithMouse(program.Control(notice.window, L"OK"));
     WaitUntil([&] { return !IsWindow(notice.window) || !IsWindowVisible(notice.window); }, "the notice to close");
   }

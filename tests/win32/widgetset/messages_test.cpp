@@ -30,8 +30,9 @@ TEST_P(Win32Messages, FollowTheDisplayLanguage) {
   EXPECT_EQ(toolkit::Tr("unknown error"), GetParam().unknown_error);
   EXPECT_EQ(toolkit::Fill(toolkit::Tr("cannot create the window '%s' (Windows error %s)"), {"Form1", "8"}),
             GetParam().unknown_error == "unknown error" ? "cannot create the window 'Form1' (Windows error 8)"
-                                                         : "das Fenster \xc2\xbb" "Form1\xc2\xab l\xc3\xa4sst sich nicht "
-                                                           "erstellen (Windows-Fehler 8)");
+                                                        : "das Fenster \xc2\xbb"
+                                                          "Form1\xc2\xab l\xc3\xa4sst sich nicht "
+                                                          "erstellen (Windows-Fehler 8)");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -55,12 +55,13 @@ TEST_F(Win32Test, NoticeDisablesEveryVisibleWindowUntilDismissed) {
   HWND second = WindowOf(*Unit2::Form2);
   bool first_enabled_meanwhile = true;
   bool second_enabled_meanwhile = true;
-  PlayNotice([] { toolkit::ShowMessage("Korrekt"); }, Dismissal::OkButton, [&] {
-    inspection::WaitUntil([&] { return !IsWindowEnabled(first) && !IsWindowEnabled(second); },
-                          "both windows to be disabled");
-    first_enabled_meanwhile = IsWindowEnabled(first);
-    second_enabled_meanwhile = IsWindowEnabled(second);
-  });
+  PlayNotice([] { toolkit::ShowMessage("Korrekt"); }, Dismissal::OkButton,
+             [&] {
+               inspection::WaitUntil([&] { return !IsWindowEnabled(first) && !IsWindowEnabled(second); },
+                                     "both windows to be disabled");
+               first_enabled_meanwhile = IsWindowEnabled(first);
+               second_enabled_meanwhile = IsWindowEnabled(second);
+             });
   EXPECT_FALSE(first_enabled_meanwhile);
   EXPECT_FALSE(second_enabled_meanwhile);
   EXPECT_TRUE(IsWindowEnabled(first));
@@ -71,10 +72,11 @@ TEST_F(Win32Test, AnswerClickedUnderTheNoticeIsRefusedAndUnchecked) {
   Unit1::Form1->Show();
   HWND answer = Native(*Unit1::Form1, L"ein Fahrzeug");
   bool checked_meanwhile = true;
-  PlayNotice([] { toolkit::ShowMessage("Falsch"); }, Dismissal::OkButton, [&] {
-    SendMessageW(answer, BM_CLICK, 0, 0);
-    checked_meanwhile = inspection::IsChecked(answer);
-  });
+  PlayNotice([] { toolkit::ShowMessage("Falsch"); }, Dismissal::OkButton,
+             [&] {
+               SendMessageW(answer, BM_CLICK, 0, 0);
+               checked_meanwhile = inspection::IsChecked(answer);
+             });
   EXPECT_FALSE(checked_meanwhile);
   EXPECT_EQ(Unit1::Form1->RadioGroup1->ItemIndex(), -1);
 }

@@ -77,7 +77,9 @@ TEST_F(Win32Test, HiddenOrDisabledButtonFollowsTheCore) {
 
 TEST_F(Win32Test, WindowCaptionKeepsItsUmlauts) {
   Unit1::Form1->Show();
-  Unit1::Form1->SetCaption("Pr\xC3\xBC" "fung");
+  Unit1::Form1->SetCaption(
+      "Pr\xC3\xBC"
+      "fung");
   EXPECT_EQ(inspection::Text(WindowOf(*Unit1::Form1)), L"Pr\u00FCfung");
 }
 

@@ -16,7 +16,8 @@ struct TextCase {
 const TextCase kTexts[] = {
     {"empty", "", L""},
     {"plain", "Button1", L"Button1"},
-    {"umlauts", "Wozu wird Coltan ben\xC3\xB6tigt? ein Molek\xC3\xBCl", L"Wozu wird Coltan ben\u00F6tigt? ein Molek\u00FCl"},
+    {"umlauts", "Wozu wird Coltan ben\xC3\xB6tigt? ein Molek\xC3\xBCl",
+     L"Wozu wird Coltan ben\u00F6tigt? ein Molek\u00FCl"},
     {"trailing space", "ein Pilz ", L"ein Pilz "},
     {"beyond 16 bits", "\xF0\x9F\x98\x80", L"\U0001F600"},
 };

@@ -17,10 +17,10 @@ enum class TControlChildrenLayout {
 };
 
 enum class TChildControlResizeStyle {
-  crsAnchorAligning,          // children keep their preferred size
-  crsScaleChilds,             // in proportion to each child's size
-  crsHomogenousChildResize,   // the same amount for every child
-  crsHomogenousSpaceResize,   // the room goes between the children
+  crsAnchorAligning,         // children keep their preferred size
+  crsScaleChilds,            // in proportion to each child's size
+  crsHomogenousChildResize,  // the same amount for every child
+  crsHomogenousSpaceResize,  // the room goes between the children
 };
 
 std::optional<TControlChildrenLayout> ChildrenLayoutFromName(std::string_view name);
@@ -43,7 +43,6 @@ struct TControlChildSizing {
 // Places children of the given preferred sizes inside a client area of the
 // given size, in the order given. With cclNone every child keeps (0,0) and
 // its preferred size.
-std::vector<TRect> LayoutChildren(const TControlChildSizing& sizing, TSize client,
-                                  const std::vector<TSize>& preferred);
+std::vector<TRect> LayoutChildren(const TControlChildSizing& sizing, TSize client, const std::vector<TSize>& preferred);
 
 }  // namespace toolkit

@@ -27,7 +27,7 @@ std::string ForcingVariableLine(const std::string& variable) {
   constexpr std::size_t kNameColumn = 15;
   const std::string words = Tr("'qt' or 'tty' forces the desktop or the terminal");
   const std::string gap = variable.size() <= kNameColumn ? std::string(kNameColumn + 2 - variable.size(), ' ')
-                                                          : "\n" + std::string(kNameColumn + 4, ' ');
+                                                         : "\n" + std::string(kNameColumn + 4, ' ');
   return "  " + variable + gap + words + "\n";
 }
 
@@ -64,8 +64,7 @@ std::string HelpText(const ProgramFacts& program) {
   // Each paragraph is one entry of the catalogue, so that a translator sees
   // it whole (but for the line of the program's own variable, which the
   // program names); the option and variable names stay as they are.
-  return Fill(Tr("Usage: %s [OPTION]... [QT-OPTION]...\n"), {program.name}) +
-         Tr(program.summary.c_str()) + "\n\n" +
+  return Fill(Tr("Usage: %s [OPTION]... [QT-OPTION]...\n"), {program.name}) + Tr(program.summary.c_str()) + "\n\n" +
          Tr("  --help     display this help and exit\n"
             "  --version  output version information and exit\n") +
          "\n" +
@@ -75,8 +74,7 @@ std::string HelpText(const ProgramFacts& program) {
             "compositor named by WAYLAND_DISPLAY answers, each within 2 seconds.\n"
             "Options that begin with one dash are Qt's own and go to Qt untouched\n"
             "(-platform NAME, -display NAME, -style NAME, ...).\n") +
-         "\n" +
-         Tr("Environment:\n") + ForcingVariableLine(program.front_end_variable) +
+         "\n" + Tr("Environment:\n") + ForcingVariableLine(program.front_end_variable) +
          Tr("  DISPLAY          the X display to try first\n"
             "  WAYLAND_DISPLAY  the Wayland display to try when X does not answer\n"
             "  QT_QPA_PLATFORM  Qt's platform plugin; one that needs no display\n"
@@ -92,9 +90,8 @@ std::string HelpText(const ProgramFacts& program) {
 }
 
 std::string VersionText(const ProgramFacts& program) {
-  return program.name + " (" + program.title + ") " + program.version + "\n" +
-         "Copyright (C) " + program.copyright + "\n" +
-         Fill(Tr("License %s <%s>\n"), {"MIT", "https://spdx.org/licenses/MIT.html"}) +
+  return program.name + " (" + program.title + ") " + program.version + "\n" + "Copyright (C) " + program.copyright +
+         "\n" + Fill(Tr("License %s <%s>\n"), {"MIT", "https://spdx.org/licenses/MIT.html"}) +
          Tr("This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -10,11 +10,11 @@ namespace toolkit::linux_start {
 
 // Who the program is, as --help and --version name it.
 struct ProgramFacts {
-  std::string name;       // the program file's name, without folders and extension
-  std::string title;      // its name for people
-  std::string version;    // "1.0.0"
-  std::string copyright;  // the year and who holds it
-  std::string summary;    // one line under the usage: what the program is
+  std::string name;        // the program file's name, without folders and extension
+  std::string title;       // its name for people
+  std::string version;     // "1.0.0"
+  std::string copyright;   // the year and who holds it
+  std::string summary;     // one line under the usage: what the program is
   std::string desktop_id;  // its desktop entry's name without ".desktop"
   // The environment variable whose 'qt' or 'tty' forces a front end; empty
   // where the program names none (then the surroundings alone decide).

@@ -107,8 +107,8 @@ std::string ProblemFromChild(const TryDisplay& try_display) {
   const Descriptor read_end(report[0]);
   if (child < 0) return Tr("could not be tried (no process could be started)");
   std::string problem;
-  const bool closed = ReadUntilClosed(read_end.get(),
-                                      Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds), problem);
+  const bool closed =
+      ReadUntilClosed(read_end.get(), Clock::now() + std::chrono::milliseconds(kDisplayAnswerMilliseconds), problem);
   if (!closed) kill(child, SIGKILL);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -150,7 +150,8 @@ std::string X11ProblemInChild(const std::string& display_name) {
   if (reason_caught) {
     char buffer[512];
     ssize_t got = 0;
-    while ((got = read(reason_pipe[0], buffer, sizeof buffer)) > 0) reason.append(buffer, static_cast<std::size_t>(got));
+    while ((got = read(reason_pipe[0], buffer, sizeof buffer)) > 0)
+      reason.append(buffer, static_cast<std::size_t>(got));
   }
   return DescribeX11Error(error, Trimmed(reason));
 }
@@ -184,9 +185,8 @@ bool CompositorReportedAnError(wl_display& display) {
 std::string RoundTripProblem(wl_display& display, int descriptor) {
   wl_log_set_handler_client(IgnoreWaylandLog);
   bool answered = false;
-  static const wl_callback_listener kDone{[](void* data, wl_callback* /*callback*/, std::uint32_t /*serial*/) {
-    *static_cast<bool*>(data) = true;
-  }};
+  static const wl_callback_listener kDone{
+      [](void* data, wl_callback* /*callback*/, std::uint32_t /*serial*/) { *static_cast<bool*>(data) = true; }};
   wl_callback* const callback = wl_display_sync(&display);
   if (callback == nullptr) return Tr("could not be tried (out of memory)");
   wl_callback_add_listener(callback, &kDone, &answered);

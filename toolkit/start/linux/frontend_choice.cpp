@@ -61,7 +61,7 @@ Surroundings CurrentSurroundings(bool with_qt, const std::string& setting_variab
   const std::string qt_platform = request.qt_platform.empty() ? Environment("QT_QPA_PLATFORM") : request.qt_platform;
   const Displays displays{request.x_display.empty() ? Environment("DISPLAY") : request.x_display,
                           Environment("WAYLAND_DISPLAY"), Environment("XDG_SESSION_TYPE"), qt_platform};
-  return {with_qt, setting, qt_platform, MissingTerminal(), [displays] { return ProbeDisplay(displays); },
+  return {with_qt,         setting, qt_platform, MissingTerminal(), [displays] { return ProbeDisplay(displays); },
           setting_variable};
 }
 
@@ -92,8 +92,8 @@ FrontEndChoice ChooseFrontEnd(const Surroundings& surroundings) {
                                      : Fill(Tr("no display (%s)"), {display.why_not});
   // TRANSLATORS: the first value says what is wrong with the display, the
   // second why there is no terminal.
-  return Refuse(Fill(Tr("%s and no terminal (%s); start it in a terminal or on a desktop"),
-                     {no_display, missing_terminal}));
+  return Refuse(
+      Fill(Tr("%s and no terminal (%s); start it in a terminal or on a desktop"), {no_display, missing_terminal}));
 }
 
 }  // namespace toolkit::linux_start

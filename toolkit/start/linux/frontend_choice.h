@@ -30,10 +30,10 @@ struct FrontEndChoice {
 
 // What the choice depends on.
 struct Surroundings {
-  bool with_qt = false;         // this program carries the Qt front end
-  std::string setting;          // the value of the variable named below
-  std::string qt_platform;      // Qt's platform as the player chose it (-platform, else QT_QPA_PLATFORM)
-  std::string missing_terminal; // empty in a terminal, otherwise what is not one
+  bool with_qt = false;          // this program carries the Qt front end
+  std::string setting;           // the value of the variable named below
+  std::string qt_platform;       // Qt's platform as the player chose it (-platform, else QT_QPA_PLATFORM)
+  std::string missing_terminal;  // empty in a terminal, otherwise what is not one
   // Asked only when the choice depends on the display: it takes time.
   std::function<DisplayProbe()> probe_display;
   // The program's variable that forces a front end, for the messages.

@@ -101,8 +101,7 @@ std::vector<std::string> LanguagesToTry(const std::string& locale, const std::st
 void UseGettextCatalogue(const std::string& domain) {
   const char* messages_locale = std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
-  const std::filesystem::path folder =
-      CatalogueFolder(RunningProgramPath(), Environment("TEXTDOMAINDIR"));
+  const std::filesystem::path folder = CatalogueFolder(RunningProgramPath(), Environment("TEXTDOMAINDIR"));
   const std::string file_name = domain + ".mo";
   for (const std::string& language :
        LanguagesToTry(messages_locale != nullptr ? messages_locale : "", Environment("LANGUAGE"))) {

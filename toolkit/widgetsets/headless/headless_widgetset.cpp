@@ -74,9 +74,12 @@ int Characters(std::string_view text) {
 
 std::string DismissalName(Dismissal how) {
   switch (how) {
-    case Dismissal::Ok: return "ok";
-    case Dismissal::Escape: return "escape";
-    case Dismissal::CloseBox: return "close box";
+    case Dismissal::Ok:
+      return "ok";
+    case Dismissal::Escape:
+      return "escape";
+    case Dismissal::CloseBox:
+      return "close box";
   }
   return "ok";
 }
@@ -128,7 +131,8 @@ HeadlessWidgetSet& HeadlessWidgetSet::Then(std::function<void()> step) {
 TControl& HeadlessWidgetSet::FindControl(const std::string& form, const std::string& control) const {
   const auto& forms = Application->Forms();
   const auto window = std::find_if(forms.begin(), forms.end(), [&form](const TForm* f) { return f->Name() == form; });
-  if (window == forms.end()) throw std::invalid_argument("the script names a window '" + form + "' that does not exist");
+  if (window == forms.end())
+    throw std::invalid_argument("the script names a window '" + form + "' that does not exist");
   if (control == form) return **window;
   auto* target = dynamic_cast<TControl*>((*window)->FindComponent(control));
   if (target == nullptr) {

@@ -42,7 +42,8 @@ QImage DecodeBitmap(QByteArrayView data) {
   for (int row = 0; row < height; ++row) {
     const char* source = data.data() + header_size + row_bytes * (height - 1 - row);
     auto* target = reinterpret_cast<QRgb*>(image.scanLine(row));
-    for (int column = 0; column < width; ++column) target[column] = qFromLittleEndian<std::uint32_t>(source + 4 * column);
+    for (int column = 0; column < width; ++column)
+      target[column] = qFromLittleEndian<std::uint32_t>(source + 4 * column);
   }
   return image;
 }

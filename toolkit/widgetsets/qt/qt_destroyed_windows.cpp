@@ -33,7 +33,8 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& event_type, void*
   if (window == nullptr) return false;
   // Outside Qt's handling of X events, which is no place to take down a
   // window; dropped if the window goes first.
-  QMetaObject::invokeMethod(window, [window] { window->NativeWindowDestroyed(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      window, [window] { window->NativeWindowDestroyed(); }, Qt::QueuedConnection);
   return false;
 }
 

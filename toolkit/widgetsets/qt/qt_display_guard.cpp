@@ -58,8 +58,8 @@ QStringList SaidWhileStarting() {
 // Qt gave up inside its application object's constructor.
 std::string PlatformCannotStart(const QString& fatal_text) {
   const std::string platform = Environment("QT_QPA_PLATFORM");
-  const std::string what_failed =
-      platform.empty() ? Tr("Qt cannot start on this display") : Fill(Tr("Qt cannot start its platform '%s'"), {platform});
+  const std::string what_failed = platform.empty() ? Tr("Qt cannot start on this display")
+                                                   : Fill(Tr("Qt cannot start its platform '%s'"), {platform});
   return PlatformFailureLine(what_failed, FailureReason(SaidWhileStarting() << fatal_text),
                              QString::fromStdString(platform));
 }

@@ -54,11 +54,10 @@ NoticeBox::NoticeBox(const QString& title, const QString& text, QWidget* parent)
 void NoticeBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   const int own_title_bar = OwnTitleBarHeight(*this);
-  const int wanted = own_title_bar > 0
-                         ? WidthForTitle(windowTitle(), font(), own_title_bar, kCentredTitleBarSquares)
-                         : WidthForTitle(windowTitle(), font(),
-                                         style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
-                                         kTitleBarSquares);
+  const int wanted = own_title_bar > 0 ? WidthForTitle(windowTitle(), font(), own_title_bar, kCentredTitleBarSquares)
+                                       : WidthForTitle(windowTitle(), font(),
+                                                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                                                       kTitleBarSquares);
   if (width() >= wanted) return;
   setFixedWidth(wanted);
   // Where the program places it (on X11): over the middle of its window at

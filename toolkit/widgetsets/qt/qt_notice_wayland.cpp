@@ -135,17 +135,16 @@ void OnPointerButton(void* data, wl_pointer* /*pointer*/, std::uint32_t serial, 
 void OnPointerAxis(void* /*data*/, wl_pointer* /*pointer*/, std::uint32_t /*time*/, std::uint32_t /*axis*/,
                    wl_fixed_t /*value*/) {}
 // Those after the seat's version are never sent.
-const wl_pointer_listener kPointerListener = {
-    .enter = OnPointerEnter,
-    .leave = OnPointerLeave,
-    .motion = OnPointerMotion,
-    .button = OnPointerButton,
-    .axis = OnPointerAxis,
-    .frame = [](void*, wl_pointer*) {},
-    .axis_source = [](void*, wl_pointer*, std::uint32_t) {},
-    .axis_stop = [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {},
-    .axis_discrete = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
-    .axis_value120 = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {}};
+const wl_pointer_listener kPointerListener = {.enter = OnPointerEnter,
+                                              .leave = OnPointerLeave,
+                                              .motion = OnPointerMotion,
+                                              .button = OnPointerButton,
+                                              .axis = OnPointerAxis,
+                                              .frame = [](void*, wl_pointer*) {},
+                                              .axis_source = [](void*, wl_pointer*, std::uint32_t) {},
+                                              .axis_stop = [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {},
+                                              .axis_discrete = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
+                                              .axis_value120 = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {}};
 
 void OnKeymap(void* /*data*/, wl_keyboard* /*keyboard*/, std::uint32_t /*format*/, std::int32_t fd,
               std::uint32_t /*size*/) {
@@ -266,7 +265,8 @@ void WaylandNotice::Activate(QWindow& from) {
   xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(c.activation);
   std::string token;
   xdg_activation_token_v1_add_listener(request, &kTokenListener, &token);
-  if (c.last_serial.has_value() && c.seat != nullptr) xdg_activation_token_v1_set_serial(request, *c.last_serial, c.seat);
+  if (c.last_serial.has_value() && c.seat != nullptr)
+    xdg_activation_token_v1_set_serial(request, *c.last_serial, c.seat);
   if (auto* surface = static_cast<wl_surface*>(ResourceOf("surface", &from)); surface != nullptr) {
     xdg_activation_token_v1_set_surface(request, surface);
   }

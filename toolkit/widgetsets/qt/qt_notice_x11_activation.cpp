@@ -34,7 +34,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 std::uint32_t LatestUserTime() {
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   if (native == nullptr) return XCB_CURRENT_TIME;
-  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(native->nativeResourceForIntegration("appusertime")));
+  return static_cast<std::uint32_t>(
+      reinterpret_cast<std::uintptr_t>(native->nativeResourceForIntegration("appusertime")));
 }
 
 }  // namespace

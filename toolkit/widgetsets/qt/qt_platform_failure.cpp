@@ -50,7 +50,8 @@ QStringList AvailablePlatforms() {
     for (const QString& file : folder.entryList(QDir::Files)) {
       // Read from the file's metadata: no plugin is loaded.
       const QJsonObject metadata = QPluginLoader(folder.filePath(file)).metaData();
-      for (const QJsonValue key : metadata.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray()) {
+      for (const QJsonValue key :
+           metadata.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray()) {
         if (!platforms.contains(key.toString())) platforms << key.toString();
       }
     }
@@ -59,8 +60,7 @@ QStringList AvailablePlatforms() {
   return platforms;
 }
 
-std::string PlatformFailureLine(const std::string& what_failed, const QString& reason,
-                                const QString& failed_platform) {
+std::string PlatformFailureLine(const std::string& what_failed, const QString& reason, const QString& failed_platform) {
   std::string line = what_failed;
   if (!reason.isEmpty()) line += " (" + reason.toStdString() + ")";
   // "linuxfb:fb=/dev/fb1" is the platform linuxfb with an option.

@@ -22,7 +22,6 @@ QStringList AvailablePlatforms();
 // "<what failed> (<reason>); the platforms at hand are a, b, c; set
 // QT_QPA_PLATFORM to one of them, or leave it unset". `failed_platform` is
 // left out of the list.
-std::string PlatformFailureLine(const std::string& what_failed, const QString& reason,
-                                const QString& failed_platform);
+std::string PlatformFailureLine(const std::string& what_failed, const QString& reason, const QString& failed_platform);
 
 }  // namespace toolkit::qt

@@ -73,7 +73,9 @@ class IcoIconEngine final : public QIconEngine {
     QPixmap decoded;  // null until first asked for
   };
 
-  static bool Covers(QSize image, QSize size) { return image.width() >= size.width() && image.height() >= size.height(); }
+  static bool Covers(QSize image, QSize size) {
+    return image.width() >= size.width() && image.height() >= size.height();
+  }
   static int Area(QSize size) { return size.width() * size.height(); }
 
   // The image of exactly that size, else the smallest larger one (to be
@@ -84,7 +86,8 @@ class IcoIconEngine final : public QIconEngine {
     for (Entry& entry : entries_) {
       const QSize candidate = entry.image.size;
       if (candidate == size) return &entry;
-      if (Covers(candidate, size) && (smallest_larger == nullptr || Area(candidate) < Area(smallest_larger->image.size))) {
+      if (Covers(candidate, size) &&
+          (smallest_larger == nullptr || Area(candidate) < Area(smallest_larger->image.size))) {
         smallest_larger = &entry;
       }
       if (largest == nullptr || Area(candidate) > Area(largest->image.size)) largest = &entry;
@@ -100,7 +103,8 @@ class IcoIconEngine final : public QIconEngine {
 void UseProgramIcon() {
   const auto data = FindRawDataResource("MAINICON");
   if (!data) return;
-  const std::vector<IcoImage> images = ReadIcoDirectory(QByteArrayView(data->data(), static_cast<qsizetype>(data->size())));
+  const std::vector<IcoImage> images =
+      ReadIcoDirectory(QByteArrayView(data->data(), static_cast<qsizetype>(data->size())));
   if (!images.empty()) QApplication::setWindowIcon(QIcon(new IcoIconEngine(images)));
 }
 

@@ -73,8 +73,7 @@ class QtWidgetSet : public WidgetSet {
     // A child of its window's widget: transient for it (WM_TRANSIENT_FOR on
     // X11, the parent toplevel on Wayland), so the window system keeps it
     // over that window and activating the window activates the notice.
-    NoticeBox box(ToQString(title), ToQString(text),
-                  owner != nullptr ? peers_.Find(*owner)->Widget() : nullptr);
+    NoticeBox box(ToQString(title), ToQString(text), owner != nullptr ? peers_.Find(*owner)->Widget() : nullptr);
     RunNotice(box);
   }
 
@@ -114,7 +113,9 @@ class QtWidgetSet : public WidgetSet {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktop_file_id));
   }
 
-  static QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+  static QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
 
   // The core makes a child's peer after its parent's, so the parent's own
   // peer is there.

@@ -24,14 +24,22 @@ CellRect Intersection(const CellRect& a, const CellRect& b) {
 // drawing it offers (curses' alternate characters, ASCII where it has none).
 chtype StandIn(wchar_t character) {
   switch (character) {
-    case L'─': return ACS_HLINE;
-    case L'│': return ACS_VLINE;
-    case L'┌': return ACS_ULCORNER;
-    case L'┐': return ACS_URCORNER;
-    case L'└': return ACS_LLCORNER;
-    case L'┘': return ACS_LRCORNER;
-    case L'•': return ACS_BULLET;
-    default: return '?';
+    case L'─':
+      return ACS_HLINE;
+    case L'│':
+      return ACS_VLINE;
+    case L'┌':
+      return ACS_ULCORNER;
+    case L'┐':
+      return ACS_URCORNER;
+    case L'└':
+      return ACS_LLCORNER;
+    case L'┘':
+      return ACS_LRCORNER;
+    case L'•':
+      return ACS_BULLET;
+    default:
+      return '?';
   }
 }
 

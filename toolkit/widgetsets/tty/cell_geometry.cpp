@@ -19,9 +19,7 @@ int AxisScale::Edge(int pixel) const {
   return static_cast<int>(FloorDivide(2 * std::int64_t{pixel} * cells + pixels, 2 * std::int64_t{pixels}));
 }
 
-int AxisScale::Holding(int pixel) const {
-  return static_cast<int>(FloorDivide(std::int64_t{pixel} * cells, pixels));
-}
+int AxisScale::Holding(int pixel) const { return static_cast<int>(FloorDivide(std::int64_t{pixel} * cells, pixels)); }
 
 AxisScale AxisScale::Of(int pixels, int cells, int pixels_per_cell) {
   if (pixels <= 0 || cells <= 0) return {pixels_per_cell, 1};
@@ -34,9 +32,7 @@ CellRect CellScale::CellsOf(const TRect& pixels) const {
   return {left, top, across.Edge(pixels.left + pixels.width) - left, down.Edge(pixels.top + pixels.height) - top};
 }
 
-int CellsAtFullSize(int pixels, int pixels_per_cell) {
-  return std::max(1, AxisScale{pixels_per_cell, 1}.Edge(pixels));
-}
+int CellsAtFullSize(int pixels, int pixels_per_cell) { return std::max(1, AxisScale{pixels_per_cell, 1}.Edge(pixels)); }
 
 int CellsFor(int pixels, int pixels_per_cell, int offered, const std::function<bool(int)>& whole) {
   const int full = CellsAtFullSize(pixels, pixels_per_cell);

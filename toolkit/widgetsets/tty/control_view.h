@@ -18,7 +18,7 @@
 namespace toolkit {
 class TControl;
 class TWinControl;
-}
+}  // namespace toolkit
 
 namespace toolkit::tty {
 

@@ -12,8 +12,6 @@ void PutFrameCaption(const Canvas& canvas, const CellRect& frame, std::wstring_v
   canvas.Inside({frame.col + 1, frame.row, frame.width - 2, 1}).Put(1, 0, shown, attributes);
 }
 
-int FramedCaptionWidth(std::string_view utf8_caption) {
-  return utf8_caption.empty() ? 0 : TextWidth(utf8_caption) + 5;
-}
+int FramedCaptionWidth(std::string_view utf8_caption) { return utf8_caption.empty() ? 0 : TextWidth(utf8_caption) + 5; }
 
 }  // namespace toolkit::tty

@@ -53,8 +53,8 @@ std::wstring FitKeyLine(const std::wstring& note, const std::vector<KeyHint>& hi
 }
 
 std::wstring WindowHint(const ControlView* focused, bool clipped, int width) {
-  return FitKeyLine(clipped ? ClippedNote() : std::wstring(), focused != nullptr ? focused->KeysHints() : NoFocusHints(),
-                    width);
+  return FitKeyLine(clipped ? ClippedNote() : std::wstring(),
+                    focused != nullptr ? focused->KeysHints() : NoFocusHints(), width);
 }
 
 // TRANSLATORS: each hint of the terminal's bottom line is shown whole or not

@@ -100,11 +100,16 @@ std::optional<InputEvent> SgrReport(std::string_view parameters, char final_byte
 
 std::optional<InputEvent> CursorKey(char final_byte) {
   switch (final_byte) {
-    case 'A': return InputEvent::Key(kKeyUp);
-    case 'B': return InputEvent::Key(kKeyDown);
-    case 'C': return InputEvent::Key(kKeyRight);
-    case 'D': return InputEvent::Key(kKeyLeft);
-    default: return std::nullopt;
+    case 'A':
+      return InputEvent::Key(kKeyUp);
+    case 'B':
+      return InputEvent::Key(kKeyDown);
+    case 'C':
+      return InputEvent::Key(kKeyRight);
+    case 'D':
+      return InputEvent::Key(kKeyLeft);
+    default:
+      return std::nullopt;
   }
 }
 

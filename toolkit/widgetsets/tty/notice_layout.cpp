@@ -10,8 +10,8 @@ namespace toolkit::tty {
 namespace {
 
 constexpr int kSmallestInnerWidth = 24;
-constexpr int kPadding = 3;      // blank cells between the frame and the text, where there is room
-constexpr int kTitleExtra = 6;   // around the title on the top line: corner, line, spaces, line before and after [x]
+constexpr int kPadding = 3;     // blank cells between the frame and the text, where there is room
+constexpr int kTitleExtra = 6;  // around the title on the top line: corner, line, spaces, line before and after [x]
 constexpr auto kOkWidth = static_cast<int>(kOkButton.size());
 constexpr auto kCloseWidth = static_cast<int>(kCloseBox.size());
 
@@ -40,8 +40,7 @@ NoticeLayout Bare(const std::vector<std::wstring>& lines, TSize area) {
   const int width = std::min(area.width, std::max(kOkWidth, WidestLine(lines)));
   layout.frame = {std::max(0, (area.width - width) / 2), std::max(0, (area.height - shown - 1) / 2), width, shown + 1};
   for (int i = 0; i < shown; ++i) {
-    layout.lines.push_back(
-        {layout.frame.col + (width - TextWidth(lines[i])) / 2, layout.frame.row + i, lines[i]});
+    layout.lines.push_back({layout.frame.col + (width - TextWidth(lines[i])) / 2, layout.frame.row + i, lines[i]});
   }
   layout.ok = {layout.frame.col + (width - kOkWidth) / 2, layout.frame.row + shown, kOkWidth, 1};
   return layout;
@@ -86,8 +85,9 @@ std::vector<std::wstring> BrokenIntoLines(std::wstring_view text, int width) {
 NoticeLayout LayOutNotice(const NoticeText& notice, TSize area) {
   if (area.height <= 1) return OnOneLine(notice, area);
   const int text_width = TextWidth(notice.text);
-  const int natural = std::max({kSmallestInnerWidth, text_width + 2 * kPadding,
-                                TextWidth(notice.title) + kCloseWidth + kTitleExtra}) + 2;
+  const int natural =
+      std::max({kSmallestInnerWidth, text_width + 2 * kPadding, TextWidth(notice.title) + kCloseWidth + kTitleExtra}) +
+      2;
   const int width = std::min(natural, area.width);
   const int inner = width - 2;
   // One blank cell each side at least, where the text must be broken.

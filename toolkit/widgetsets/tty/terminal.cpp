@@ -28,7 +28,7 @@ namespace {
 // cannot be caught (SIGKILL) or that the program's own faults raise: those
 // are in kFaultSignals.
 std::vector<int> EndingSignals() {
-  std::vector<int> signals{SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
+  std::vector<int> signals{SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGPIPE,  SIGALRM,
                            SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGXCPU, SIGXFSZ, SIGSTKFLT};
   for (int realtime = SIGRTMIN; realtime <= SIGRTMAX; ++realtime) signals.push_back(realtime);
   return signals;
@@ -174,7 +174,8 @@ Terminal::Terminal() : signals_(std::make_unique<SignalPipe>()) {
   // The handlers are in place before curses starts, so that curses keeps its
   // hands off these signals.
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) RefuseTerminalType(Tr("is unknown; set TERM to your terminal's type (for example xterm-256color)"));
+  if (screen_ == nullptr)
+    RefuseTerminalType(Tr("is unknown; set TERM to your terminal's type (for example xterm-256color)"));
   set_term(screen_);
   active_ = true;
   cbreak();

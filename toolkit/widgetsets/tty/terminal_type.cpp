@@ -21,14 +21,15 @@ void RequireCursorAddressing() {
   const bool usable = can_move && tigetflag("gn") <= 0 && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   if (usable) return;
-  RefuseTerminalType(Tr("cannot place the cursor on the screen; run the program in a terminal emulator such as xterm, "
-                        "or set TERM to your terminal's type (for example xterm-256color)"));
+  RefuseTerminalType(
+      Tr("cannot place the cursor on the screen; run the program in a terminal emulator such as xterm, "
+         "or set TERM to your terminal's type (for example xterm-256color)"));
 }
 
 void RefuseTerminalType(const std::string& what_is_wrong) {
   // TRANSLATORS: the terminal's type, then what is wrong with it ("is unknown; ...").
-  throw std::runtime_error(Fill(Tr("this terminal cannot be used: its type TERM=\"%s\" %s"),
-                                {Environment("TERM"), what_is_wrong}));
+  throw std::runtime_error(
+      Fill(Tr("this terminal cannot be used: its type TERM=\"%s\" %s"), {Environment("TERM"), what_is_wrong}));
 }
 
 }  // namespace toolkit::tty

@@ -39,8 +39,7 @@ void PlaceCursor(std::optional<TPoint> cell, TSize area) {
 }
 
 bool Dismisses(const InputEvent& event) {
-  return event.kind == InputEvent::Kind::Key &&
-         (event.code == '\r' || event.code == '\n' || event.code == kEscapeKey);
+  return event.kind == InputEvent::Kind::Key && (event.code == '\r' || event.code == '\n' || event.code == kEscapeKey);
 }
 
 class TtyWidgetSet : public TerminalViews {

@@ -20,7 +20,7 @@ class FormView;
 struct ControlPlace {
   TControl* control = nullptr;
   ControlView* view = nullptr;  // draws it and takes its input
-  CellRect rect;  // its bounds
+  CellRect rect;                // its bounds
   // The line its text is drawn on: a button's face, which grows to hold its
   // caption, or a label's text, as long as the text.
   CellRect text;
@@ -32,8 +32,8 @@ struct ControlPlace {
 };
 
 struct WindowLayout {
-  CellRect frame;       // the whole window, frame included; starts at 0, 0
-  CellRect close_box;   // the close control on the title line
+  CellRect frame;      // the whole window, frame included; starts at 0, 0
+  CellRect close_box;  // the close control on the title line
   // The controls now showing, in creation order, each before those inside it.
   std::vector<ControlPlace> controls;
 

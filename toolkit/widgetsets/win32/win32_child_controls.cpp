@@ -73,8 +73,8 @@ class Win32LabelPeer : public SingleWindowPeer<LabelPeer> {
  public:
   Win32LabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container)
       : SingleWindowPeer(widget_set, label, container,
-                         CreateChildWindow(widget_set, container, L"STATIC",
-                                           SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, label, label.Caption())) {}
+                         CreateChildWindow(widget_set, container, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP,
+                                           label, label.Caption())) {}
 };
 
 }  // namespace
@@ -84,9 +84,9 @@ HWND CreateChildWindow(Win32WidgetSet& widget_set, const NativeContainer& contai
   style |= WS_CHILD;
   if (control.Visible()) style |= WS_VISIBLE;
   if (!control.Enabled()) style |= WS_DISABLED;
-  HWND window = CreateWindowExW(0, window_class, Utf8ToWide(text).c_str(), style, 0, 0, 0, 0, container.FormWindow(),
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())),
-                                widget_set.Instance(), nullptr);
+  HWND window =
+      CreateWindowExW(0, window_class, Utf8ToWide(text).c_str(), style, 0, 0, 0, 0, container.FormWindow(),
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), widget_set.Instance(), nullptr);
   if (window == nullptr) {
     const std::string error = std::to_string(GetLastError());
     throw std::runtime_error(Fill(Tr("cannot create the control '%s' (Windows error %s)"), {control.Name(), error}));

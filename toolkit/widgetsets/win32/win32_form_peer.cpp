@@ -46,9 +46,9 @@ Win32FormPeer::Win32FormPeer(Win32WidgetSet& widget_set, TForm& form)
   (void)kRegistered;
 
   const RECT frame = FrameForClientArea({form.ClientWidth(), form.ClientHeight()});
-  window_ = CreateWindowExW(kFormExStyle, kFormClass, Utf8ToWide(form.Caption()).c_str(), kFormStyle, form.Left(),
-                            form.Top(), frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            instance, nullptr);
+  window_ =
+      CreateWindowExW(kFormExStyle, kFormClass, Utf8ToWide(form.Caption()).c_str(), kFormStyle, form.Left(), form.Top(),
+                      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   if (window_ == nullptr) {
     const std::string error = std::to_string(GetLastError());
     throw std::runtime_error(Fill(Tr("cannot create the window '%s' (Windows error %s)"), {form.Name(), error}));

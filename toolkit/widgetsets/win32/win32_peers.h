@@ -98,6 +98,6 @@ void PlaceChildWindow(HWND window, const NativeContainer& container, const TRect
 std::unique_ptr<ButtonPeer> MakeButtonPeer(Win32WidgetSet& widget_set, TButton& button, NativeContainer& container);
 std::unique_ptr<LabelPeer> MakeLabelPeer(Win32WidgetSet& widget_set, TLabel& label, NativeContainer& container);
 std::unique_ptr<RadioGroupPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
-                                                NativeContainer& container);
+                                                   NativeContainer& container);
 
 }  // namespace toolkit::win32

@@ -125,7 +125,7 @@ class Win32RadioGroupPeer : public RadioGroupPeer, public NativeControl, public 
 }  // namespace
 
 std::unique_ptr<RadioGroupPeer> MakeRadioGroupPeer(Win32WidgetSet& widget_set, TRadioGroup& group,
-                                                NativeContainer& container) {
+                                                   NativeContainer& container) {
   return std::make_unique<Win32RadioGroupPeer>(widget_set, group, container);
 }
 

@@ -11,8 +11,8 @@
 namespace toolkit {
 
 struct MarkedCaption {
-  std::string shown;     // UTF-8, without the marks
-  char32_t key = 0;      // the access key's character as shown; 0 for none
+  std::string shown;  // UTF-8, without the marks
+  char32_t key = 0;   // the access key's character as shown; 0 for none
 };
 
 // The first `&` that marks a character names the key; a later one is only

@@ -152,9 +152,7 @@ class WidgetSet : public TextMeasurer {
   virtual void ReportFatalError(std::string_view /*title*/, std::string_view /*message*/) {}
 
   // Raw-data resources the platform carries in the program file itself.
-  virtual std::optional<std::string_view> FindRawDataResource(std::string_view /*name*/) const {
-    return std::nullopt;
-  }
+  virtual std::optional<std::string_view> FindRawDataResource(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 // The start of the platform this program was built for (linked in per
