@@ -56,6 +56,14 @@ async function act(quiz, actions) {
   }
 }
 
+// The notice dismissed, Form2 follows it, and no second notice comes after.
+async function dismissTheOneNotice(quiz) {
+  await quiz.dismissNotice('ok');
+  await quiz.expectWindows(['Form2'], 'Form2 follows the one notice');
+  await quiz.page.waitForTimeout(300);
+  assert.equal(await quiz.notice().count(), 0, 'a second notice came');
+}
+
 describe('the written first window, taken over by the program', () => {
   let browser;
   before(async () => { browser = await startBrowser(); });
@@ -162,10 +170,7 @@ describe('the written first window, taken over by the program', () => {
         await quiz.started();
         await act(quiz, late);
         assert.equal((await quiz.readNotice()).text, notice);
-        await quiz.dismissNotice('ok');
-        await quiz.expectWindows(['Form2'], 'Form2 follows the one notice');
-        await quiz.page.waitForTimeout(300);
-        assert.equal(await quiz.notice().count(), 0, 'a second notice came');
+        await dismissTheOneNotice(quiz);
         await quiz.close();
       } finally {
         await site.close();
@@ -210,10 +215,7 @@ describe('the written first window, taken over by the program', () => {
         });
         await quiz.started();
         assert.equal((await quiz.readNotice()).text, 'Korrekt');
-        await quiz.dismissNotice('ok');
-        await quiz.expectWindows(['Form2'], 'Form2 follows the one notice');
-        await quiz.page.waitForTimeout(300);
-        assert.equal(await quiz.notice().count(), 0, 'a second notice came');
+        await dismissTheOneNotice(quiz);
         await quiz.close();
       } finally {
         await site.close();

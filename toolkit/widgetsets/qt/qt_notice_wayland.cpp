@@ -60,7 +60,7 @@ struct WaylandNotice::Connection {
   std::optional<std::uint32_t> last_serial;
   gtk_surface1* gtk_surface = nullptr;
   xdg_dialog_v1* dialog = nullptr;
-  wl_surface* notice_surface = nullptr;
+  QWindow* notice_window = nullptr;
 
   ~Connection() {
     if (dialog != nullptr) xdg_dialog_v1_destroy(dialog);
@@ -213,7 +213,7 @@ WaylandNotice::WaylandNotice(QWidget& notice) {
   if (display == nullptr || surface == nullptr) return;
   auto c = std::make_unique<Connection>();
   c->display = display;
-  c->notice_surface = surface;
+  c->notice_window = window;
   c->queue = wl_display_create_queue(display);
   c->wrapped_display = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
   wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(c->wrapped_display), c->queue);
@@ -259,6 +259,13 @@ bool WaylandNotice::CanActivate() const { return connection_ != nullptr && conne
 void WaylandNotice::Activate(QWindow& from) {
   if (!CanActivate()) return;
   Connection& c = *connection_;
+  // The player may have dismissed the notice a moment ago, and Qt destroyed
+  // its surface with it: a request naming that surface would make the
+  // compositor close the program's connection. Its surface is asked of Qt
+  // each time, and nothing is asked for a notice no longer shown.
+  auto* notice_surface =
+      c.notice_window->isVisible() ? static_cast<wl_surface*>(ResourceOf("surface", c.notice_window)) : nullptr;
+  if (notice_surface == nullptr) return;
   // The press that led here came in with Qt's events; the copy of it meant
   // for this side's pointer waits in this queue.
   wl_display_dispatch_queue_pending(c.display, c.queue);
@@ -274,7 +281,7 @@ void WaylandNotice::Activate(QWindow& from) {
   if (!app_id.isEmpty()) xdg_activation_token_v1_set_app_id(request, app_id.toUtf8().constData());
   xdg_activation_token_v1_commit(request);
   // The compositor answers a committed request at once.
-  if (c.Roundtrip() && !token.empty()) xdg_activation_v1_activate(c.activation, token.c_str(), c.notice_surface);
+  if (c.Roundtrip() && !token.empty()) xdg_activation_v1_activate(c.activation, token.c_str(), notice_surface);
   xdg_activation_token_v1_destroy(request);
   wl_display_flush(c.display);
 }
