@@ -182,7 +182,11 @@ TEST(ClickStorm, EndsInTheStateTheClicksLeadTo) {
   const int chosen = model.Chosen(quiz_model::Window::Form1);
   ASSERT_GE(chosen, 0);
   const std::string mark = "(•) " + kAnswers[static_cast<std::size_t>(chosen)];
-  EXPECT_TRUE(terminal.WaitForScreen(mark)) << terminal.Screen();
+  // A frame may come in more than one read: the new mark can show before
+  // the old one is cleared. The clicks' end state is a screen with one mark.
+  EXPECT_TRUE(terminal.WaitUntil([&mark](const std::string& /*output*/, const std::string& screen) {
+    return screen.find(mark) != std::string::npos && screen.find("(•)") == screen.rfind("(•)");
+  })) << terminal.Screen();
   const std::string screen = terminal.Screen();
   EXPECT_EQ(screen.find("(•)"), screen.rfind("(•)")) << "more than one answer chosen\n" << screen;
 
